@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+namespace korvi {
+
+inline constexpr const char* splashSceneName = "Splash";
+inline constexpr const char* menuSceneName = "Pool";
+
+struct SceneDescription {
+    QString name;
+    /// What tools call it.
+    QString kind;
+    QUrl qml;
+    void (*build)() = nullptr;
+};
+
+void defineScenes();
+SceneDescription describeScene(const QString& name);
+
+// Each creates a scene's objects, gives their components their values and wires them to each other.
+void buildSplashScene();
+void buildMenuScene();
+
+} // namespace korvi

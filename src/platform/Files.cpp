@@ -1,0 +1,31 @@
+#include "platform/Files.h"
+
+#include "engine/Engine.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace korvi::platform {
+
+QString Folders::cache() const {
+    const QString path = data + "/Cache";
+    QDir().mkpath(path);
+    return path;
+}
+
+const Folders& folders() { return engine().service<Folders>(); }
+
+std::optional<QByteArray> readFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return file.readAll();
+}
+
+bool replaceFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
+    Log::error("Could not write " + path + ": " + file.errorString());
+    return false;
+}
+
+} // namespace korvi::platform

@@ -1,0 +1,87 @@
+#include "platform/Http.h"
+
+#include "engine/Engine.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+
+namespace korvi::platform {
+namespace {
+
+constexpr qint64 maxReplyBytes = 64 << 20;
+
+} // namespace
+
+struct HttpCall::State {
+    QPointer<QNetworkReply> reply;
+    PendingWork pending;
+    bool done = false;
+    float progress = 0;
+    int status = 0;
+    QString error;
+    QByteArray body;
+
+    void finish() {
+        pending.reset();
+        done = true;
+        progress = 1;
+        if (reply->isReadable()) body = reply->readAll();
+        status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status >= 400) {
+            const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+            error = QString("HTTP/1.1 %1 %2").arg(status).arg(reason);
+        } else if (reply->error() != QNetworkReply::NoError) {
+            status = 0;
+            error = reply->errorString();
+        }
+    }
+};
+
+bool isWebAddress(const QString& url) {
+    const QUrl parsed(url);
+    return parsed.isValid() && !parsed.host().isEmpty() && (parsed.scheme() == "http" || parsed.scheme() == "https");
+}
+
+HttpCall::HttpCall(const HttpRequest& request) : state_(std::make_unique<State>()) {
+    State* state = state_.get();
+    if (!isWebAddress(request.url)) {
+        state->done = true;
+        state->error = "Not an http or https address";
+        return;
+    }
+    QNetworkRequest outgoing{QUrl(request.url)};
+    for (const auto& [name, value] : request.headers) outgoing.setRawHeader(name, value);
+    if (outgoing.hasRawHeader("authorization")) // a redirect must not carry the session elsewhere
+        outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+
+    auto& network = engine().service<QNetworkAccessManager>();
+    state->reply = request.method == "GET" ? network.get(outgoing)
+                                           : network.sendCustomRequest(outgoing, request.method, request.body);
+    state->pending = engine().beginWork();
+    QObject::connect(state->reply, &QNetworkReply::finished, [state] { state->finish(); });
+    QObject::connect(state->reply, &QNetworkReply::downloadProgress, [state](qint64 received, qint64 total) {
+        if (total > 0) state->progress = static_cast<float>(received) / static_cast<float>(total);
+        if (std::max(received, total) > maxReplyBytes) state->reply->abort();
+    });
+}
+
+HttpCall::~HttpCall() {
+    if (!state_->reply) return;
+    QObject::disconnect(state_->reply, &QNetworkReply::finished, nullptr, nullptr);
+    QObject::disconnect(state_->reply, &QNetworkReply::downloadProgress, nullptr, nullptr);
+    state_->reply->abort();
+    delete state_->reply;
+}
+
+Wait HttpCall::finished() const {
+    return until([this] { return done(); });
+}
+
+bool HttpCall::done() const { return state_->done; }
+float HttpCall::progress() const { return state_->progress; }
+int HttpCall::status() const { return state_->status; }
+const QString& HttpCall::error() const { return state_->error; }
+const QByteArray& HttpCall::body() const { return state_->body; }
+
+} // namespace korvi::platform

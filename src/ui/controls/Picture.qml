@@ -1,0 +1,14 @@
+import QtQuick
+import Korvi
+
+// Shows the model `name`; without one, or while that is empty, the file assets/images/`art`.svg.
+Image {
+    property string name
+    property string art
+    readonly property Widget widget: Widgets.get(name)
+
+    source: widget && widget.source !== "" ? widget.source : art !== "" ? Theme.image(art) : ""
+    visible: !widget || widget.visible
+    sourceSize: Qt.size(Math.ceil(width * Theme.scale), Math.ceil(height * Theme.scale))
+    fillMode: Image.PreserveAspectFit
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Korvi
+
+Item {
+    Wordmark {
+        anchors.centerIn: parent
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "app/Game.h"
+
+#include <QAnimationDriver>
+#include <QQuickItem>
+
+namespace korvi::driver {
+
+/// A request cannot be carried out; the message becomes the reply's "error".
+struct Refusal : std::runtime_error {
+    explicit Refusal(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+/// The whole game on a virtual clock.
+class Driver : private QAnimationDriver {
+public:
+    explicit Driver(const Options& options);
+
+    Json answer(const Json& request);
+
+    /// Plays one frame of 1/60 s, once every answer from outside is in.
+    void frame();
+    /// Lets what the player just did reach the game, without letting time pass.
+    void deliverInput();
+    ui::GameWindow& window() { return game_.window(); }
+    /// The laid-out items on view; those that are fading out do not count.
+    std::vector<QQuickItem*> shownItems();
+    /// In window pixels from the upper left.
+    void movePointer(QPointF position, bool down);
+
+private:
+    qint64 elapsed() const override { return static_cast<qint64>(static_cast<double>(frames_) * 1000 / 60); }
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    Game game_;
+    qint64 frames_ = 0;
+    bool pointerDown_ = false;
+};
+
+/// Adds a request: `const Command shoot("shoot", handler);` at file scope. The handler may add to the reply.
+struct Command {
+    using Handler = void (*)(Driver& driver, const Json& request, Json& reply);
+    Command(const char* name, Handler handler);
+};
+
+/// Adds fields to the reply of "look", in the same way.
+struct LookFields {
+    using Handler = void (*)(Driver& driver, Json& reply);
+    explicit LookFields(Handler handler);
+};
+
+template <class T>
+T argument(const Json& request, const char* name) {
+    const auto value = jsonField<std::optional<T>>(request, name);
+    if (!value) throw Refusal(QString("\"%1\" is missing or of the wrong type").arg(name));
+    return *value;
+}
+
+} // namespace korvi::driver

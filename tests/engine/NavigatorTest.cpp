@@ -1,0 +1,39 @@
+#include "engine/ui/Navigator.h"
+#include "support/EngineFixture.h"
+
+namespace korvi::test {
+namespace {
+
+using Navigation = EngineFixture;
+using ui::Route;
+
+TEST_F(Navigation, TheBackKeyWalksTheStackUnlessSomethingBlocksIt) {
+    auto& navigator = spawn<ui::Navigator>(
+        std::vector<Route>{{Route::anywhere, "Start", "a"}, {"a", "a.next", "b"}, {"b", "b.back", Route::back}},
+        QStringList{"a"});
+    int backAtRoot = 0;
+    listen(navigator.onBackAtRoot, [&] { ++backAtRoot; });
+    const auto screenAfterBackKey = [&] {
+        navigator.pressBackKey();
+        runFrames();
+        return navigator.currentScreen();
+    };
+    ui::navigate("Start");
+    click("a.next");
+    EXPECT_FALSE(ui::View("a").visible());
+
+    ui::Overlay overlay("busy");
+    overlay.show();
+    EXPECT_EQ(screenAfterBackKey(), "b");
+    overlay.hide();
+    ui::Button("b.back").setEnabled(false);
+    EXPECT_EQ(screenAfterBackKey(), "b");
+    ui::Button("b.back").setEnabled(true);
+    EXPECT_EQ(screenAfterBackKey(), "a");
+    EXPECT_EQ(backAtRoot, 0);
+    EXPECT_EQ(screenAfterBackKey(), "a");
+    EXPECT_EQ(backAtRoot, 1);
+}
+
+} // namespace
+} // namespace korvi::test

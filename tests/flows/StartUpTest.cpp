@@ -1,0 +1,52 @@
+#include "platform/Files.h"
+#include "support/Device.h"
+
+namespace korvi::test {
+namespace {
+
+using testing::HasSubstr;
+
+/// The one line that the game prints when it refuses to start.
+std::string refusal(const QStringList& options) {
+    QProcess game;
+    game.start(programPath("korvi-pool"), options);
+    game.waitForFinished(-1);
+    EXPECT_EQ(game.exitCode(), 2);
+    const QByteArray message = game.readAllStandardError();
+    return message.mid(message.lastIndexOf('\n', -2) + 1).toStdString();
+}
+
+TEST(StartUp, SplashLeadsHomeAndTheBackKeyOffersToExit) {
+    Device device;
+    device.run(1.9);
+    EXPECT_EQ(device.look()["scene"], "splash");
+    device.run(0.2);
+    EXPECT_EQ(device.look()["scene"], "menu");
+    device.waitForScreen("home");
+    EXPECT_EQ(device.ask({{"do", "audit"}})["mismatches"], Json::array());
+
+    device.back();
+    EXPECT_TRUE(device.shows("Do you want to exit the game?"));
+    device.tap("dialog.cancel");
+    EXPECT_FALSE(device.shows("Do you want to exit the game?"));
+    EXPECT_EQ(device.attempt({{"do", "tap"}, {"on", "dialog.ok"}})["error"], "dialog.ok is hidden");
+    device.back();
+    device.tap("dialog.ok");
+    device.process().waitForFinished(-1);
+    EXPECT_EQ(device.process().exitCode(), 0);
+}
+
+TEST(StartUp, BadOptionsAndABusyFolderAreRefused) {
+    const QTemporaryDir folder;
+    platform::replaceFile(folder.filePath("broken.json"), "{\"window\":");
+    EXPECT_THAT(refusal({"--fast"}), HasSubstr("Unknown option 'fast'"));
+    EXPECT_THAT(refusal({"--config", folder.filePath("absent.json")}), HasSubstr("cannot read"));
+    EXPECT_THAT(refusal({"--config", folder.filePath("broken.json")}), HasSubstr("not a JSON object"));
+
+    Device first;
+    first.look();
+    EXPECT_THAT(refusal({"--data", first.dataFolder()}), HasSubstr("another game is using"));
+}
+
+} // namespace
+} // namespace korvi::test
