@@ -1,0 +1,137 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "match/GameInfoUI.h"
+
+namespace korvi {
+
+class Ball;
+class BallPoolAIManager;
+class BallPoolPlayer;
+class BallsUIManager;
+class GameUIController;
+class OctaroPoolGameManager;
+class PhysicsManager;
+class PlayAgainMenu;
+class PlayerUI;
+class ShotController;
+class TimeController;
+struct MatchEndInfo;
+enum class NetworkState;
+
+namespace BallPool {
+
+/// Puts one match together: wires the match core to the cue, the HUD and the opponent's device, and ends it.
+/// Must be created before the shot controller, which subscribes to the core.
+class GameManager : public SingleComponent<GameManager> {
+public:
+    GameManager();
+    ~GameManager() override;
+
+    Handle<PlayerUI> mainPlayerUI;
+    Handle<PlayerUI> otherPlayerUI;
+    Handle<PlayAgainMenu> playAgainMenu;
+    Handle<GameUIController> gameUIController;
+    Handle<ShotController> shotController;
+    Handle<PhysicsManager> physicsManager;
+    Handle<BallPoolAIManager> aiManager;
+    Handle<TimeController> timeController;
+    Handle<BallsUIManager> ballsUIManager;
+    /// By ball id.
+    std::vector<Handle<Ball>> balls;
+    /// One side has asked for a rematch.
+    bool isRematchRequestEnable = false;
+
+    Handle<BallPoolAIManager> AiManager() const { return aiManager; }
+    static bool IsTournament();
+    static bool IsPlayWithFriends();
+    void UpdateAICount();
+    /// Puts the balls where they stood before that shot of the replay.
+    void SetBallsState(int number);
+
+    // Messages over the table. An empty one is ignored.
+    void ShowGameInfo(const QString& msg, float appearTime, bool isCenter);
+    void ShowGameInfo(const QString& /*msg*/, bool /*automaticHideEnable*/) {}
+    void ShowGameErrorInfo(const QString& msg, float appearTime);
+    void HideGameInfo() { gameInfoUI.hide(); }
+    void HideGameErrorInfo() { gameErrorInfoUI.hide(); }
+    bool IsGameInfoVisible() const { return gameInfoUI.infoView.visible() || gameInfoUICenter.infoView.visible(); }
+
+    // The opponent's device. A chat index outside its table is ignored.
+    void UpdateTickTimerSound(bool state);
+    void ShowMessage(int index, bool isText);
+    void SendTextMessageToOpponent(int index) { sendQuickChat(index, true); }
+    void SendEmojiMessageToOpponent(int index) { sendQuickChat(index, false); }
+    static bool isPlayerConnectedToTheRoom();
+    /// The result is on screen, or the link is lost.
+    bool isMatchOver() const;
+    /// Counts one side's wish for a rematch; the second wish starts it.
+    void registerRematchWish();
+
+    // The end of the match.
+    const QString& EndMatchURL() const { return endMatchURL; }
+    void TriggerPlayAgainMenu(bool isOn);
+    /// The opponent has left, so the local player wins.
+    void OpenPlayAgainMenuForMainPlayer();
+    void EndMatchServerUpdate(const MatchEndInfo& matchEndInfo);
+    /// Shows an advertisement when the remote rules ask for one, and loads the menu.
+    void AdsForGameOver(bool isLeave, bool isTournament);
+    Routine WaitAndGoToHome(NetworkState state);
+
+private:
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+    void onPause(bool paused) override;
+    void onDisable() override;
+
+    void setUpReplay();
+    void createMatchCore();
+    void connectMatchCore();
+    void applyTheme();
+    void onTimeOut();
+    void showAvatar(BallPoolPlayer& player);
+    Handle<PlayerUI> panelOf(const BallPoolPlayer& player) const;
+
+    void onComputerTurn();
+    void onComputedShotLaidOut();
+    void requestAssistedShot();
+    bool canAssist() const;
+
+    void queueRuleMessage(const QString& info, bool isCenter);
+    Routine showRuleMessage(QString info, bool isCenter);
+    void showBanner(const QString& text);
+    void showFor(GameInfoUI& view, const QString& text, float duration);
+
+    void connectOpponent();
+    Routine synchronise();
+    void sendClockAndCue();
+    void sendQuickChat(int index, bool isText);
+    bool showQuickChat(PlayerUI& panel, int index, bool isText);
+    void onNetwork(NetworkState state);
+    void onOpponentGone();
+    void onLinkLost();
+    void tellOpponentOfLeaving();
+    Routine leaveWithAdvertisement(bool isTournament);
+
+    ui::Label prize{"hud.pot.amount"};
+    ui::View prizeImage{"hud.pot"};
+    ui::Label aiCountText{"hud.assist.count"};
+    ui::Button assistButton{"hud.assist"};
+    GameInfoUI gameInfoUI{"hud.info"};
+    GameInfoUI gameInfoUICenter{"hud.centreInfo"};
+    GameInfoUI gameErrorInfoUI{"hud.error"};
+    GameInfoUI ballType{"hud.banner"};
+
+    std::unique_ptr<OctaroPoolGameManager> matchCore_;
+    QString endMatchURL;
+    bool applicationIsPaused = false;
+    double applicationPauseSeconds = 0; // the uptime at which the pause began
+    bool gameInfoInProgress = false;
+    bool linkIsLost_ = false;
+    RoutineHandle computerWait_;
+    RoutineHandle leaveRoutine_;
+};
+
+} // namespace BallPool
+} // namespace korvi

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "screens/Popup.h"
+
+namespace korvi {
+
+class Camera;
+class PhysicsManager;
+class ProductCue2D;
+struct HudWidgets;
+namespace BallPool {
+class GameManager;
+}
+
+/// The HUD of the table: the view and shot controls, the replay picker, and every way out of the match.
+class GameUIController : public Component {
+public:
+    // Defined in BotInfoDetails.h.
+    struct BotInfoDetails;
+    struct BotInfoDetailsList;
+
+    GameUIController();
+    ~GameUIController() override;
+
+    /// Strike; true to follow a recorded shot.
+    Event<bool> OnShot;
+    /// An online match that the opponent has reached is being left.
+    Event<> OnForceGoHome;
+
+    bool is3D = false;
+    /// Letting go of the cue strikes; otherwise the shot button does.
+    bool shotOnUp = true;
+    int replayNumberValue = 0;
+    bool tournamentWinScreenIsActive = false;
+
+    // Half the height of the 2D view, in world units, on wide screens and on the others.
+    float iphonexScreenMultiplyer = 1.155f;
+    float otherScreenMultiplyer = 1.18f;
+    /// Theme index to (win, entry fee).
+    std::map<int, std::pair<int, int>> themeDetail;
+    QString playScene;
+
+    Handle<Camera> camera2D;
+    /// Draws the 3D table.
+    Handle<Camera> tableCamera;
+    /// Takes the pointer in the 3D view.
+    Handle<Camera> cueCamera;
+    Handle<PhysicsManager> physicsManager;
+    Handle<BallPool::GameManager> gameManager;
+    Handle<ProductCue2D> productCue2D;
+    Texture defaultProfileTexture;
+    Popup popup{"dialog"};
+    const std::unique_ptr<HudWidgets> widgets;
+
+    void Shot(bool follow) { OnShot.raise(follow); }
+    /// Applies `is3D` to the cameras and the pointer.
+    void CameraToggle();
+    void OnCameraToggle();
+    void OnTriggerAutoShot();
+    void ControlChanged() {}
+    void OnControlChanged() {}
+    /// Selects an entry of the replay; `setReplay` loads it even when it was selected already.
+    void SetReplayNumber(int number, bool setReplay);
+    void OnReplayNumberChanged();
+    void UpdateInfoBarUI(bool isMainPlayer);
+    void ToggleLoding(bool state);
+    /// Fetches a picture and crops it square. Either callback may be empty.
+    void GetProfilePic(const QString& url, Callback<bool, Texture> callback1,
+                       Callback<bool, Texture, QString> callback2 = {}, const QString& ID = {});
+
+    /// Asks first.
+    void StopGame();
+    void ForceGoHome();
+    void GoHome(bool isLeave);
+    void LoadHomeScene();
+    void Rematch();
+    /// Pays the stake and starts the rematch.
+    void Play();
+    bool TournamentWinScreenIsActive() const { return tournamentWinScreenIsActive; }
+    void ShowTournamentWinScreen(bool isWin);
+    void ShareScreen();
+    Routine Delay(float time, Callback<> onCompletion);
+
+private:
+    void onCreate() override;
+    void onEnable() override;
+    void onStart() override;
+
+    void connectControls();
+    void offerControls();
+    void showCameraPad();
+    void fillReplayPicker();
+    void connectOpponentCard();
+    void OnAddFriend(bool success);
+    void OnRemoveFriend(bool success);
+    Routine FetchProfilePic(QString url, Callback<bool, Texture> callback1, Callback<bool, Texture, QString> callback2,
+                            QString ID);
+    Routine TakeSSAndShare();
+
+    QString UPDATE_USER_URL;
+};
+
+} // namespace korvi
