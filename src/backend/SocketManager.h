@@ -1,0 +1,35 @@
+#pragma once
+
+#include "backend/ChatRecords.h"
+#include "platform/SocketIOClient.h"
+
+namespace korvi {
+
+/// The support chat's live session. Kept across scenes; its object also carries the `platform::SocketIOClient`.
+class SocketManager : public SingleComponent<SocketManager> {
+public:
+    QString AdminSocketID;
+    QString MyUserID;
+
+    Event<SocketRecievedMessage> onMessageReceived;
+    Event<int> onReceivedUnreadCount;
+
+    bool IsSocketOpen() const { return socket && socket->IsConnected(); }
+    /// Ends the previous session. The player is announced whenever the socket opens from now on.
+    void LoginPlayer(const QString& UserID, const QString& AccessToken);
+    /// Ends the session, so that nothing of this player's chat reaches the next.
+    void LogoutPlayer();
+    /// Waits until the administrator's id is known.
+    void SendSocketMessage(const QString& MessageString);
+    void SendLastReadMessage(const QString& LastMessageID);
+
+private:
+    void onCreate() override;
+    void OnUnreadCount(const Json& payload);
+    Routine sendWhenAddressed(QString text);
+
+    Handle<platform::SocketIOClient> socket;
+    Json objectToUpdateID;
+};
+
+} // namespace korvi

@@ -1,0 +1,32 @@
+#include "screens/NotificationUI.h"
+
+namespace korvi {
+
+NotificationUI::NotificationUI(const QString& name)
+    : notificationView(name), title(name + ".title"), body(name + ".body"), avatar(name + ".avatar"),
+      okButton(name + ".ok"), cancelButton(name + ".cancel"), okButtonText(name + ".ok"),
+      cancelButtonText(name + ".cancel") {
+    listen(okButton.onClick, [this] { answer(onOk); });
+    listen(cancelButton.onClick, [this] { answer(onCancel); });
+}
+
+void NotificationUI::Show(const QString& titleText, const QString& bodyText, Callback<> okButtonCallback,
+                          Callback<> cancelButtonCallback, const QString& okText, const QString& cancelText) {
+    title.setText(titleText);
+    body.setText(bodyText);
+    onOk = std::move(okButtonCallback);
+    onCancel = std::move(cancelButtonCallback);
+    okButton.setVisible(static_cast<bool>(onOk));
+    cancelButton.setVisible(static_cast<bool>(onCancel));
+    okButtonText.setText(okText);
+    cancelButtonText.setText(cancelText);
+    notificationView.show();
+}
+
+void NotificationUI::answer(Callback<> callback) {
+    if (!notificationView.visible()) return;
+    notificationView.hide();
+    callback();
+}
+
+} // namespace korvi

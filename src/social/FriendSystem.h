@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "social/FriendRecords.h"
+
+#include <QStringList>
+
+namespace korvi {
+
+struct RoomData;
+
+/// The client of the friends service. Kept across scenes. Results come as events, whose pointers are null on
+/// failure and last for the call only.
+class FriendSystem : public SingleComponent<FriendSystem> {
+public:
+    FriendSystem();
+
+    QString serverUrl;
+    QString addFriendUrl;
+    QString removeFriendUrl;
+    QString challengeFriendUrl;
+    QString acceptChallengeUrl;
+    QString declineChallengeUrl;
+    QString searchUserUrl;
+    QString getFriendsUrl;
+    QString getChallengeListUrl;
+
+    Event<bool> onAddFriend;
+    Event<bool> onRemoveFriend;
+    /// True and null: nobody was found.
+    Event<bool, const std::vector<FriendData>*> onSearchUser;
+    Event<bool, const std::vector<FriendData>*> onGetFriendsList;
+    Event<bool, const std::vector<ChallengeData>*> onGetChallengesList;
+    Event<bool, const ChallengeFriendData*> onChallengeFriend;
+    Event<bool, const RoomData*> onAcceptChallenge;
+    Event<bool> onDeclineChallenge;
+
+    /// The server ids of the signed-in player's friends.
+    QStringList Friends;
+
+    QString AddFriendUrl() const { return address(addFriendUrl); }
+    QString RemoveFriendUrl() const { return address(removeFriendUrl); }
+    QString SearchUserUrl() const { return address(searchUserUrl); }
+    QString GetFriendsUrl() const { return address(getFriendsUrl); }
+    QString GetChallengeListUrl() const { return address(getChallengeListUrl); }
+    QString ChallengeFriendUrl() const { return address(challengeFriendUrl); }
+    QString AcceptChallengeUrl() const { return address(acceptChallengeUrl); }
+    QString DeclineChallengeUrl() const { return address(declineChallengeUrl); }
+
+    void AddFriend(const QString& friendId);
+    void RemoveFriend(const QString& friendId);
+    void SearchUser(const QString& query);
+    void GetFriendList();
+    /// Fills `Friends` without an event, then runs the callback, whatever the result.
+    void InitializeFriendList(Callback<> callBack = {});
+    void GetChallengeList();
+    void ChallengeFriend(const QString& id, int theme);
+    /// Waits for the room service first. Replaces an acceptance that is still waiting.
+    void AcceptChallenge(const QString& id);
+    void DeclineChallenge(const QString& id);
+    /// For when the player changes: empties `Friends` and drops what is under way.
+    void ForgetPlayer();
+
+private:
+    void onCreate() override;
+    QString address(const QString& path) const { return serverUrl + '/' + path; }
+    void fetchFriends(Callback<const std::vector<FriendData>*> callback);
+    Routine acceptWhenReady(QString id);
+
+    /// Owns the requests of one player.
+    std::unique_ptr<Owner> session = std::make_unique<Owner>();
+    RoutineHandle acceptWait;
+};
+
+} // namespace korvi
