@@ -1,23 +1,24 @@
 #include "app/Scenes.h"
-#include "engine/ui/Navigator.h"
+#include "app/menu/Menu.h"
+#include "backend/GameManager.h"
 #include "screens/UIManager.h"
 
 namespace korvi {
-namespace {
 
-std::vector<ui::Route> menuRoutes() {
-    using ui::Route;
-    return {
-        {Route::anywhere, "ShowHomeScreen", "home"},
-    };
+void Menu::onClick(const QString& button, Callback<> operation) {
+    hold<ui::Button>(button).onClick.subscribe(std::move(operation));
 }
 
-} // namespace
-
 void buildMenuScene() {
+    // The core comes first, so that every other component finds it from its own first hook on.
+    auto& core = scenes().create("GameManager").add<KorviPool::Pool::GameManager>();
     GameObject& canvas = scenes().create("Canvas");
-    canvas.add<ui::Navigator>(menuRoutes(), QStringList{"home"});
-    canvas.add<UIManager>();
+    Menu menu{core, canvas.add<UIManager>(), canvas};
+    core.uiManager = menu.ui;
+
+    addHome(menu);
+
+    canvas.add<ui::Navigator>(std::move(menu.routes), QStringList{"home", "login"});
 }
 
 } // namespace korvi

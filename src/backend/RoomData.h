@@ -6,14 +6,24 @@
 
 namespace korvi {
 
-/// The room that a match is played in, as matchmaking, a challenge reply or a push message gives it.
+/// The room that a match is played in, as matchmaking, a challenge or a push message names it.
 struct RoomData {
     QString roomId;
-    int mode = 0; // a `GAME_MODE`
+    /// A `GAME_MODE`.
+    int mode = 0;
     int themeIndex = 0;
     int cloudRegion = 0;
-    QStringList users; // server ids
+    /// The players' server ids.
+    QStringList users;
+
     KORVI_FIELDS(roomId, mode, themeIndex, cloudRegion, users)
+};
+
+struct TournamentMatchInfo {
+    QString roomId;
+    QStringList players;
+
+    KORVI_FIELDS(roomId, players)
 };
 
 } // namespace korvi

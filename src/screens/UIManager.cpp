@@ -24,6 +24,10 @@ void UIManager::onStart() {
     ToggleLoading(false);
 }
 
+void UIManager::onPause(bool) {}
+
+void UIManager::RefreshPing() {}
+
 void UIManager::ToggleLoading(bool show, bool isTransparent) {
     const bool transparent = show ? isTransparent : loaderScreenTransparent.visible();
     (transparent ? loaderScreenTransparent : loaderScreen).setVisible(show);

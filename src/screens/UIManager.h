@@ -1,32 +1,218 @@
 #pragma once
 
+#include "backend/PlayerData.h"
+#include "backend/ProfilePicture.h"
 #include "engine/scene/Component.h"
+#include "screens/AccountWidgets.h"
+#include "screens/GameInfoUI.h"
+#include "screens/PlayerViewInfoUI.h"
 #include "screens/Popup.h"
+#include "screens/UIInfoBar.h"
 
 namespace korvi {
 
-struct MainScreenUI {
-    ui::View mainScreenView{"home"};
+class FriendUiManager;
+class NetworkGameAdapter;
+class ProductCue2D;
+class ProductTable2D;
+struct Data;
+struct FriendNotificationData;
+template <class Payload>
+struct ApiReply;
+
+/// What a table theme costs to enter and pays its winner, in coins.
+struct ThemeStake {
+    int prize;
+    int fee;
 };
 
-/// The menu scene's screen controller.
+/// The menu scene's screen controller. Each concern has its section here and its own source file.
 class UIManager : public Component {
+    // ---- The shell: dialogs, overlays, pictures and the player's views ----
 public:
+    static inline const Texture defaultProfilePic = defaultProfilePicture();
+    /// By theme index.
+    static inline const std::map<int, ThemeStake> themeDetail{
+        {0, {2000, 1000}}, {1, {4000, 2000}}, {2, {6000, 3000}}, {3, {8000, 4000}}, {4, {10000, 5000}}};
+
     Popup popup{"dialog"};
     Popup popupBig{"bigDialog"};
+    MainScreenUI mainScreenUI;
+    PlayerInfoBarUI playerInfoBarUI;
+    UIInfoBar uIInfoBar{"coinBar"};
+    Texture OpponentAvatar;
+    /// The name of the table scene.
+    QString playScene;
+    std::shared_ptr<NetworkGameAdapter> networkGameAdapter;
+    Handle<korvi::FriendUiManager> friendUiManager;
+    /// The theme of the match being entered.
+    int curThemeIndex = 0;
+    bool adsIsOpened = false;
 
     /// Hiding takes down one overlay: the transparent one when it is up, else the opaque one.
     void ToggleLoading(bool show, bool isTransparent = false);
+    Routine LodingWaitTime(float duration);
     void ShowHomeScreen();
+    /// Calls each callback once, with the square picture or with false; `id` is handed back unchanged.
+    void GetProfilePic(const QString& url, Callback<bool, Texture> callback,
+                       Callback<bool, Texture, QString> callbackWithId = {}, const QString& id = {});
+    /// Refreshes every view of the signed-in player.
+    void UpdatePlayerData(const PlayerData& player);
+    void RefreshPing();
+    static void OnShopClicked();
+    static void OnSettingsClicked();
+
+    static int GetPlayerLevelFromExp(int exp) { return PlayerData::GetPlayerLevelFromExp(exp); }
+    /// The experience at which the level begins.
+    static int GetMaxExperienceFromLevel(int level);
+    /// What every experience bar shows, from 0 to 1.
+    static float experienceBarValue(int exp);
+    static bool isOfflineMode();
+
+    Handle<korvi::FriendUiManager> FriendUiManager() const { return friendUiManager; }
+    Handle<korvi::ProductTable2D> ProductTable2D() const { return productTable2D; }
+    Handle<ProductCue2D> productCue2D();
 
 private:
     void onCreate() override;
     void onEnable() override;
     void onStart() override;
+    void onUpdate() override { RefreshPing(); }
+    void onPause(bool paused) override;
+    void findProducts();
+    void UpdatePlayerInfo(const PlayerData& player);
 
     ui::Overlay loaderScreen{"loading"};
     ui::Overlay loaderScreenTransparent{"loadingTransparent"};
-    MainScreenUI mainScreenUI;
+    RoutineHandle playerAvatarCoroutine;
+    Handle<korvi::ProductTable2D> productTable2D;
+    Handle<ProductCue2D> _productCue2D;
+
+    // ---- Timed messages ----
+public:
+    void ShowGameInfo(const QString& message, float duration);
+    void ShowGameErrorInfo(const QString& message, float duration);
+    void HideGameInfo();
+    void HideGameErrorInfo();
+    void OnSetGameplayValues(bool isMyCue);
+
+private:
+    void showTimed(GameInfoUI& info, RoutineHandle& hiding, const QString& message, float duration);
+
+    GameInfoUI gameInfoUI{"menuInfo"};
+    GameInfoUI gameErrorInfoUI{"menuError"};
+    RoutineHandle gameInfoCoroutine;
+    RoutineHandle gameErrorInfoCoroutine;
+
+    // ---- Signing in, and the first screen ----
+public:
+    void SignInUser();
+    void SocialLogin(SignIn signIn);
+    void LoginWithEmail();
+    void SignUpWithEmail();
+    void ForgotPassword();
+    void OnLoginWithEmail();
+    void OnSignUpClicked();
+
+    /// Once for each sign-in.
+    Event<PlayerData> OnGetPlayerData;
+
+private:
+    void listenToSignIn();
+    void OnTryVerify(bool online);
+    void OnVerifySession(bool ok);
+    void OnSignInComplete(bool ok, const QString& responseType);
+    void OnForgotPassword(bool ok, const QString& reply);
+    void OnAppleLogin(bool ok);
+    void showFirstScreen();
+
+    ui::View loginScreenView{"login"};
+    SignUpScreenUI signUpScreenUI;
+    LoginWithEmailScreenUI loginWithEmailScreenUI;
+    /// A sign-in has completed, and its first version check has not.
+    bool isSigningIn = false;
+
+    // ---- The push message that opened the game ----
+public:
+    void OnAppThroughNotification(const FriendNotificationData& notification);
+    void OnNotificationClicked();
+    void OpenChallengesScreen();
+
+private:
+    void restartNotificationWait();
+    Routine NotificationClickCoroutine();
+
+    RoutineHandle notificationClickCoroutine;
+    bool isAppOpenedThroughNotification = false;
+    std::shared_ptr<FriendNotificationData> friendNotificationData;
+
+    // ---- The player's profile and picture ----
+public:
+    PlayerViewInfoUI playerViewInfoUI{"profile"};
+
+    void UpdatePlayerProfile(const PlayerData& player);
+    /// Picks a picture from the gallery and uploads it.
+    void OnProfileClicked();
+
+private:
+    void OnGetSocialDetails(const PlayerData& player);
+    void showOwnPicture(const Texture& picture);
+    void usePicture(const Texture& picture);
+    Routine adoptGamesServicePicture();
+    void uploadGalleryPicture(const QString& path);
+    void sendProfile();
+    static Routine refreshMainPlayer();
+
+    PlayerData playerdata;
+    RoutineHandle ownPictureRoutine;
+
+    // ---- Settings, linking and logout ----
+public:
+    void UpdateSettingsScreenUI();
+    void UpdateAudioUI(float sfx, float music);
+    void SetBuildVersionText();
+    void CheckLinkwithSocial(LinkType kind);
+    static void OnPrivacyPolicyClick();
+    static void OnTermsAndConditionsClick();
+    void ShowLogoutGamePopup();
+    void LogoutGame();
+
+private:
+    void updateLinkButtons();
+    void OnGetSocialDetails(bool ok, const PlayerProfileData& details);
+    void OnLinkCheck(bool ok, bool verified, const ApiReply<Data>& reply);
+    void OnLinkCompleted(bool ok, const ApiReply<Data>& reply);
+    void linkAccount(bool keepLinkedData);
+    QString linkPictureUrl() const;
+
+    SettingsScreenUI settingsScreenUI;
+    LinkType linkType = LinkType::FACEBOOK;
+    PlayerProfileData linkAccountData;
+
+    // ---- Service dialogs: exit, offline, update, maintenance and rewards ----
+public:
+    void OnInternetRetry(bool connected);
+    void UpdateGame();
+    /// The result arrives as a dialog, with the coins.
+    void ShowRewardedAd();
+
+private:
+    void listenToServices();
+    void askToExit();
+    void showOfflineDialog(Callback<> retry);
+    void OnInternetStateChanged(const QString& status);
+    void OnGameUpdateAvailable(bool updateAvailable, bool isMajor);
+    void OnUnderMaintainenceChecked(bool underMaintenance);
+    void HideBanner();
+    void RewardAdFinish(bool rewarded, bool notAvailable);
+
+    // ---- Themes, matchmaking and the hand-over to the table ----
+
+    // ---- The cue store ----
+
+    // ---- The friends screen's tabs ----
+
+    // ---- Tournaments ----
 };
 
 } // namespace korvi
