@@ -16,6 +16,7 @@ ListView {
     clip: true
     spacing: 10
     boundsBehavior: Flickable.StopAtBounds
+    onFlickStarted: if (widget.extras.inertia === false) cancelFlick()
 
     Connections {
         target: list.widget
