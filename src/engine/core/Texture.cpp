@@ -9,9 +9,11 @@ namespace {
 
 constexpr int maxDecodedSide = 4096; // pixels
 
+using Sources = QHash<QString, std::function<QImage()>>;
+
 /// Shared with every texture, because static textures may outlive any static table.
-std::shared_ptr<QHash<QString, QImage>> imagesById() {
-    static const auto images = std::make_shared<QHash<QString, QImage>>();
+std::shared_ptr<Sources> imagesById() {
+    static const auto images = std::make_shared<Sources>();
     return images;
 }
 
@@ -21,18 +23,22 @@ struct Texture::Data {
     QString assetPath;
     QString id;
     QImage image;
-    std::shared_ptr<QHash<QString, QImage>> published = imagesById();
+    std::shared_ptr<Sources> published = imagesById();
 
     ~Data() { published->remove(id); }
 };
 
 Texture::Texture(const QImage& image) {
-    if (image.isNull()) return;
+    if (!image.isNull()) *this = painted([image] { return image; });
+}
+
+Texture Texture::painted(std::function<QImage()> paint) {
     static quint64 lastId = 0;
-    data_ = std::make_shared<Data>();
-    data_->id = QString::number(++lastId);
-    data_->image = image;
-    data_->published->insert(data_->id, image);
+    Texture texture;
+    texture.data_ = std::make_shared<Data>();
+    texture.data_->id = QString::number(++lastId);
+    texture.data_->published->insert(texture.data_->id, std::move(paint));
+    return texture;
 }
 
 Texture Texture::asset(const QString& path) {
@@ -54,6 +60,7 @@ Texture Texture::decode(const QByteArray& bytes) {
 
 QImage Texture::image() const {
     if (!data_) return {};
+    if (!data_->id.isEmpty()) return imageById(data_->id);
     if (data_->image.isNull()) data_->image.load(data_->assetPath);
     return data_->image;
 }
@@ -69,6 +76,9 @@ QString Texture::url() const {
     return data_->id.isEmpty() ? "qrc" + data_->assetPath : "image://texture/" + data_->id;
 }
 
-QImage Texture::imageById(const QString& id) { return imagesById()->value(id); }
+QImage Texture::imageById(const QString& id) {
+    const auto source = imagesById()->value(id);
+    return source ? source() : QImage();
+}
 
 } // namespace korvi

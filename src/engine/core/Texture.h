@@ -4,6 +4,7 @@
 #include <QMetaType>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace korvi {
@@ -15,6 +16,8 @@ public:
     explicit Texture(const QImage& image);
     /// A packed picture, by its path below `assets/`. Vector pictures stay sharp on screen.
     static Texture asset(const QString& path);
+    /// Painted each time its pixels are asked for, so that it costs nothing until it is shown.
+    static Texture painted(std::function<QImage()> paint);
     /// PNG or JPEG bytes from outside. Empty when they are corrupt or the picture is huge.
     static Texture decode(const QByteArray& bytes);
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Texture.h"
+#include "engine/scene/Component.h"
+
+namespace korvi {
+
+class ProductCue2D;
+
+/// Shows the cue picture of the player whose turn it is, and swaps cues with an online opponent.
+class Load2DCue : public Component {
+public:
+    Texture opponentCue2DTexture;
+    Texture mainCue2DTexture;
+
+    /// Gives the picture that is now shown.
+    Texture SetCue_2DTextureOnChangeTurn(int cueIndex);
+    /// Tells the opponent of the player's own cue.
+    void OnStart();
+    /// `url` is the opponent's word: a cue number, or an address that counts only if the product list names it.
+    Routine SetOpponentCueURL(QString url);
+    Routine SetCue2DTextureOnChangeTurn(bool myTurn);
+
+private:
+    void onDisable() override;
+    Handle<ProductCue2D> product();
+    void showExchangedCue();
+
+    Handle<ProductCue2D> productCue2D;
+    std::optional<bool> myTurn_;
+};
+
+} // namespace korvi

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/ContentPackage.h"
+#include "engine/scene/Component.h"
+
+namespace korvi {
+
+class ProductTable3D;
+
+/// Brings the player's 3D table into the match, and swaps tables with an online opponent; both then play on the
+/// richer player's table.
+class Load3DTableScene : public Component {
+public:
+    QString opponentTableSceneName;
+    ContentPackageRef opponentTable;
+    ContentPackageRef opponentTableScene;
+    /// The own table stands, and the coin rule has not been settled.
+    bool isStarted = false;
+
+    /// Tells the opponent of the player's own table.
+    void OnStart();
+    /// The texts are the opponent's word: only listed packages are fetched, and only their own scene is loaded.
+    Routine SetOpponentTableURLs(QString table3DURL, QString table3DSceneURL, QString tableSceneName);
+    /// `number` is the outcome of the coin rule.
+    Routine SetTable3DTextureOnStartGame(int number);
+    void ShowMessage(const QString& msg);
+
+private:
+    void onCreate() override;
+    void onStart() override;
+    void onDisable() override;
+    Handle<ProductTable3D> product();
+    Routine loadOwnTable();
+    Routine fetchOpponentTable(QString table3DURL, QString table3DSceneURL, QString tableSceneName);
+
+    Handle<ProductTable3D> productTable3D;
+    QString ownSceneName_;
+};
+
+} // namespace korvi
