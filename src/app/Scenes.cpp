@@ -9,6 +9,7 @@ std::vector<SceneDescription> allScenes() {
     return {
         {splashSceneName, "splash", QUrl("qrc:/Korvi/splash/SplashScene.qml"), buildSplashScene},
         {menuSceneName, "menu", QUrl("qrc:/Korvi/menu/MenuScene.qml"), buildMenuScene},
+        {tableSceneName, "table", QUrl("qrc:/Korvi/table/TableScene.qml"), buildTableScene},
     };
 }
 
