@@ -4,6 +4,7 @@
 #include "engine/core/Settings.h"
 #include "engine/ui/Registry.h"
 #include "localization/LabelTexts.h"
+#include "platform/AdNetwork.h"
 #include "platform/Files.h"
 #include "platform/Signals.h"
 
@@ -44,6 +45,7 @@ Game::Game(const Options& options)
     display().height = setting<int>("window.height");
     engine_.provide<ui::TextProvider>(std::make_shared<LabelTexts>());
 
+    platform::adNetwork(); // its card lies over every scene, so its widgets must exist from the first
     openWindow();
     defineScenes();
     scenes().load(splashSceneName);

@@ -6,8 +6,9 @@ Item {
     id: root
 
     property url scene
-    // In fractions of the window. Asked for anew with each scene, which is when controls are counted.
-    readonly property rect safe: (scene.toString() !== "" ? Widgets.get("safeArea").extras.frame : null) ?? Qt.rect(0, 0, 1, 1)
+    readonly property bool hasScene: scene.toString() !== ""
+    // In fractions of the window.
+    readonly property rect safe: (hasScene ? Widgets.get("safeArea").extras.frame : null) ?? Qt.rect(0, 0, 1, 1)
 
     Binding {
         target: Theme
@@ -15,21 +16,32 @@ Item {
         value: Math.max(0.1, Math.min(root.width * root.safe.width / 1280, root.height * root.safe.height / 720))
     }
 
-    Loader {
+    Item {
         x: root.width * root.safe.x
         y: root.height * root.safe.y
         width: root.width * root.safe.width / Theme.scale
         height: root.height * root.safe.height / Theme.scale
         scale: Theme.scale
         transformOrigin: Item.TopLeft
-        source: root.scene
-        focus: true
-    }
 
-    Label {
-        name: root.scene.toString() !== "" ? "debugLog" : ""
-        padding: Theme.gap
-        size: Theme.fontSmall
-        style: Text.Outline
+        Loader {
+            anchors.fill: parent
+            source: root.scene
+            focus: true
+        }
+
+        // Made anew with each scene, which is when controls are counted against their models.
+        Loader {
+            anchors.fill: parent
+            active: root.hasScene
+            sourceComponent: Advertisements {
+                Label {
+                    name: "debugLog"
+                    padding: Theme.gap
+                    size: Theme.fontSmall
+                    style: Text.Outline
+                }
+            }
+        }
     }
 }

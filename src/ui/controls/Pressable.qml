@@ -20,7 +20,7 @@ Item {
     visible: !widget || widget.visible
     enabled: !widget || widget.enabled
     opacity: !widget || widget.enabled ? 1 : 0.45
-    scale: area.pressed ? 0.95 : 1
+    scale: (area.pressed ? 0.95 : 1) * (widget?.extras.scale ?? 1)
 
     Behavior on scale {
         NumberAnimation { duration: Theme.quick }
