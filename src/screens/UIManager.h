@@ -2,11 +2,14 @@
 
 #include "backend/PlayerData.h"
 #include "backend/ProfilePicture.h"
+#include "backend/RoomData.h"
 #include "engine/scene/Component.h"
+#include "hub/Room.h"
 #include "match/GameInfoUI.h"
 #include "screens/AccountWidgets.h"
 #include "screens/PlayerViewInfoUI.h"
 #include "screens/Popup.h"
+#include "screens/SearchWidgets.h"
 #include "screens/UIInfoBar.h"
 
 namespace korvi {
@@ -15,6 +18,7 @@ class FriendUiManager;
 class NetworkGameAdapter;
 class ProductCue2D;
 class ProductTable2D;
+enum class NetworkState;
 struct Data;
 struct FriendNotificationData;
 template <class Payload>
@@ -206,7 +210,129 @@ private:
     void HideBanner();
     void RewardAdFinish(bool rewarded, bool notAvailable);
 
-    // ---- Themes, matchmaking and the hand-over to the table ----
+    // ---- The choice of a theme, and matches on this device ----
+public:
+    ThemeSelectionUI themeSelectionUI;
+    /// The carousel's page.
+    int currentSelectedTheme = 0;
+    bool isChallengingFriend = false;
+
+    void UpdateThemeUI();
+    void OneOnOne();
+    void OnPlayWithFriends();
+    void OnChallengeFriend();
+    void SelectTheme();
+
+    // None of the three costs or earns anything.
+    void playAgainstComputer();
+    void playTwoPlayers();
+    void GoToReplay();
+
+private:
+    void OnScrollPageChanged(int page);
+    /// When the player's coins fall short, says so and offers an advertisement.
+    bool checkCoinsFor(int theme);
+    void preparePracticeMatch();
+
+    // ---- Matchmaking ----
+public:
+    /// Starts the search of the app core's game mode.
+    void GetMatch();
+    void GetOneVsOneMatch();
+    void GetTournamentMatch();
+    void GetFriendsMatch(const RoomData& room);
+    void OnMatchFound(const std::optional<RoomData>& room);
+    /// Keeps the stake and the kind of the coming match on the local player's profile.
+    void UpdatePrize(int prize, bool isTounamentMatch, bool isPrivateMatch);
+    /// Leaves the room and stops every step of the search; the caller changes the screen.
+    void CancelMatchmaking();
+    /// Cancels the search and goes home.
+    void leaveSearch();
+    static void ChangeCloudRegion(int cloudRegionCode);
+
+    // The lobby's way to a match, which no screen offers.
+    void CheckRoomAvailability(int fee, int themeIndex);
+    void CreateRoom(int themeIndex, bool isTounamentMatch, bool isPrivateMatch);
+    std::vector<Room> FindPlayersByPrizeIsOnline(const QString& findPrizeInput, bool isTounamentMatch,
+                                                 bool isPrivateMatch);
+    void OpenAds(const QString& prize);
+
+private:
+    void createMatchmaking();
+    void listenToMatchmaking();
+    Routine WaitUntilConnectedToService(Callback<> afterJoinLooby);
+    Routine WaitUntilDisconnectedFromService();
+    void FailedToConnectToService();
+    void joinRoom(const RoomData& room);
+    Routine RestartMatchmaking();
+    /// Searches again or, when the room was a friend's, gives up for that reason.
+    void abandonRoom(const QString& reason);
+    void giveUpSearch(const QString& reason);
+
+    void NetworkManager_network_OnNetwork(NetworkState state);
+    void TriggerNetworkPanels(NetworkState state);
+    void onRoomCreated();
+    void onOpponentReady();
+
+    RoutineHandle connectToServiceCoroutine;
+    RoutineHandle restartMatchmakingCoroutine;
+    RoutineHandle waitUntilDisconnectedFromService;
+    /// Ends a handshake that has stalled.
+    RoutineHandle handshakeWatch;
+    /// From the request to join a room until the search ends.
+    bool isSeekingSeat = false;
+    bool roomCreated = false;
+
+    // ---- The search screens ----
+public:
+    SearchOpponentScreen searchOpponentScreen;
+    TournamentSearchOpponentScreen tournamentSearchOpponentScreen;
+
+    /// The screen of the current game mode.
+    SearchScreen& searchScreen();
+    /// Brings it up with an empty seat.
+    void showSearchScreen();
+    void StartAvatarAnim();
+    void StopAvatarAnim();
+    /// Shows the next of the search texts every `time` seconds.
+    void AnimateSearchingText(float time);
+    void RoomJoinEffect(const PlayerProfilePtr& profile);
+
+private:
+    Routine AvatarCoroutine(Handle<PlayerProfileUI> card);
+    Routine cycleSearchingText(float time);
+    void showThemeTitle();
+    void announceOpponent();
+    void stopSearchEffects();
+
+    RoutineHandle avatarCoroutine;
+    RoutineHandle searchingTextCoroutine;
+    int counterSearchText = 0;
+
+    // ---- The computer player for an empty seat, and the hand-over to the table ----
+public:
+    void PlayWithPlayer_RPC();
+    /// Charges the stake, or announces the tournament match, and loads the table.
+    void GoToPlay();
+    void UpdateMainPlayerName(const QString& name);
+
+private:
+    Routine PlayWithAI();
+    void seatComputerPlayer();
+    void OnJoinedRandomRoom(bool roomJoined, const std::optional<Room>& curRoom);
+    void GoToPLayWithPlayer(Handle<PlayerProfileUI> playerUI);
+    Routine PlayWithPlayer();
+    Routine PlayWithPlayer_RPC_Coroutine();
+    void NetworkManager_OnMainPlayerLoaded(const PlayerProfilePtr& profile);
+    void OnAvatarInitialized(const QString& avatarURL);
+
+    RoutineHandle playWithAICoroutine;
+    RoutineHandle playWithPlayerCoroutine;
+    RoutineHandle playWithPlayer_RPC_Coroutine;
+    RoutineHandle roomJoinedNotice;
+    Subscription avatarReports;
+    /// The computer has taken the empty seat.
+    bool isAIMode = false;
 
     // ---- The cue store ----
 
