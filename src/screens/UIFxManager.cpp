@@ -74,7 +74,7 @@ void UIFxManager::countAlong(const UITransformAnimationData& data, int from, int
 Routine UIFxManager::LerpPotCoin(Handle<GameObject> rect, Vec2 initialPos, Vec2 finalPos) {
     const float distance = glm::distance(initialPos, finalPos);
     for (float flown = 0; rect && flown < distance; flown += time().delta() * speedMultiplier) {
-        rect->localPosition = Vec3(mix(initialPos, finalPos, flown / distance), 0);
+        rect->localPosition = Vec3(glm::mix(initialPos, finalPos, flown / distance), 0);
         co_await nextFrame();
     }
     if (rect) rect->destroy();
