@@ -1,0 +1,34 @@
+#include "Features.h"
+
+namespace korvi::server {
+
+void addFeatures(Server& server) {
+// Declares and calls the function of one file in features/.
+#define FEATURE(add)                                                                                                   \
+    void add(Server&);                                                                                                 \
+    add(server)
+
+    // Accounts
+    FEATURE(addSignIn);
+    FEATURE(addPasswordReset);
+    FEATURE(addProfiles);
+    FEATURE(addAvatars);
+    FEATURE(addModeration);
+
+    // Matches
+
+    // App services
+    FEATURE(addPush);
+    FEATURE(addRemoteValues);
+    FEATURE(addAnalytics);
+
+    // Shop
+
+    // Friends and chat
+
+    // Tournaments
+
+#undef FEATURE
+}
+
+} // namespace korvi::server

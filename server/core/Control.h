@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDir>
+#include <QLocalServer>
+
+#include <optional>
+
+namespace korvi::server {
+
+class Server;
+
+/// Takes operators' commands over a local socket that only the server's own user may open, so no key is needed.
+class Control {
+public:
+    /// For whoever holds the data folder's lock. Throws `std::runtime_error`.
+    explicit Control(Server& server);
+
+    /// The output of a command run by the server that is using the folder; empty when there is none.
+    /// Throws `std::runtime_error` when the command fails.
+    static std::optional<QString> ask(const QDir& dataFolder, const QStringList& words);
+
+private:
+    QLocalServer listener_;
+};
+
+} // namespace korvi::server

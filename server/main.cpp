@@ -1,0 +1,129 @@
+#include "Features.h"
+#include "core/Control.h"
+#include "core/HttpListener.h"
+#include "core/Server.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QLockFile>
+#include <QStandardPaths>
+
+#include <csignal>
+
+using namespace korvi::server;
+
+namespace {
+
+constexpr const char* defaultAddress = "127.0.0.1:47800"; // the game's setting server.url
+constexpr int firstClientWait = 30'000;                   // milliseconds
+constexpr int signalCheckInterval = 50;                   // milliseconds
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+[[noreturn]] void fail(const QString& message) { throw std::runtime_error(message.toStdString()); }
+
+/// Names and chat come from players; their control characters must not reach the operator's terminal.
+void print(QString text) {
+    for (QChar& character : text)
+        if (character.category() == QChar::Other_Control && character != '\n' && character != '\t') character = ' ';
+    if (!text.isEmpty()) std::puts(qUtf8Printable(text));
+    std::fflush(stdout);
+}
+
+QDir openDataFolder(const QString& path) {
+    if (QFileInfo(path).isDir()) return QDir(path).absolutePath();
+    if (!QDir().mkpath(path)) fail("cannot make the data folder " + path);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return QDir(path).absolutePath();
+}
+
+/// Gives the server's base address.
+QString listen(HttpListener& listener, const QString& hostAndPort) {
+    QUrl url("http://" + hostAndPort);
+    const QHostAddress address = url.host() == "localhost" ? QHostAddress::LocalHost : QHostAddress(url.host());
+    if (address.isNull() || url.port() < 0) fail("--listen takes an IP address and a port, such as 127.0.0.1:0");
+    url.setPort(listener.listen(address, static_cast<quint16>(url.port())));
+    return url.toString();
+}
+
+void runUntilStopped() {
+    for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { stopRequested = 1; });
+    QTimer signalCheck;
+    signalCheck.callOnTimeout([] {
+        if (stopRequested) QCoreApplication::quit();
+    });
+    signalCheck.start(signalCheckInterval);
+    QCoreApplication::exec();
+}
+
+void serve(const QDir& folder, const QString& hostAndPort, bool untilDeserted) {
+    std::optional<Server> server; // outlives the listener's sockets
+    HttpListener listener;
+    const QString url = listen(listener, hostAndPort);
+    QLockFile lock(folder.filePath("lock"));
+    lock.setStaleLockTime(0); // a lock is stale only when its process is gone
+    if (!lock.tryLock()) fail("cannot lock " + folder.path() + "; is another server using it?");
+
+    server.emplace(folder);
+    server->db.transaction([&] { addFeatures(*server); });
+    const Control control(*server);
+    QTimer nobodyCame;
+    listener.onWebSocket = [&](QWebSocket& socket) { server->connectSocket(socket); };
+    listener.onRequest = [&](Request& request) {
+        nobodyCame.stop();
+        return server->answer(request);
+    };
+    if (untilDeserted) {
+        nobodyCame.callOnTimeout(&QCoreApplication::quit);
+        nobodyCame.start(firstClientWait);
+        listener.onDeserted = [&] {
+            if (!nobodyCame.isActive()) QCoreApplication::quit();
+        };
+    }
+    print("listening on " + url);
+    runUntilStopped();
+}
+
+QString runCommand(const QDir& folder, const QStringList& words) {
+    if (const auto output = Control::ask(folder, words)) return *output;
+    Server server(folder);
+    server.db.transaction([&] { addFeatures(server); });
+    return server.runCommand(words);
+}
+
+void run(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription("The local stand-in for Korvi Pool's outside services. For development only.");
+    const QString standardFolder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/korvi-server";
+    parser.addOptions({
+        {"data", "Folder of the accounts and all else that is kept.", "DIR", standardFolder},
+        {"listen", QString("Where to listen; port 0 picks one. Default: ") + defaultAddress, "HOST:PORT",
+         defaultAddress},
+        {"until-deserted", "Stop when the last client has gone."},
+        {{"h", "help"}, "Show this help."},
+    });
+    parser.addPositionalArgument("command", "Act as the operator instead of serving; 'help' lists the commands.",
+                                 "[command ...]");
+    if (!parser.parse(arguments)) fail(parser.errorText());
+    if (parser.isSet("help")) return print(parser.helpText());
+
+    const QDir folder = openDataFolder(parser.value("data"));
+    if (parser.positionalArguments().isEmpty())
+        serve(folder, parser.value("listen"), parser.isSet("until-deserted"));
+    else
+        print(runCommand(folder, parser.positionalArguments()));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const QCoreApplication application(argc, argv);
+    try {
+        run(QCoreApplication::arguments());
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "korvi-server: %s\n", error.what());
+        return 2;
+    }
+}
