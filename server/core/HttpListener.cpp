@@ -105,7 +105,8 @@ void HttpListener::acceptWebSocket(QWebSocket& socket) {
 
 void HttpListener::readRequests(QTcpSocket& socket) {
     try {
-        while (serveNext(socket)) {}
+        while (serveNext(socket)) {
+        }
     } catch (const Failure& failure) {
         refuse(socket, failure);
     }

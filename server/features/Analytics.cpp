@@ -23,7 +23,8 @@ QString list(Server& server, const QStringList&) {
 } // namespace
 
 void addAnalytics(Server& server) {
-    server.db.run("CREATE TABLE IF NOT EXISTS analytics (serial INTEGER PRIMARY KEY, at TEXT, name TEXT, parameters TEXT)");
+    server.db.run(
+        "CREATE TABLE IF NOT EXISTS analytics (serial INTEGER PRIMARY KEY, at TEXT, name TEXT, parameters TEXT)");
     server.openRoute("POST", "/v1/app/analytics", std::bind_front(record, std::ref(server)));
     server.command("analytics", "List the latest analytics events.", std::bind_front(list, std::ref(server)));
 }

@@ -18,10 +18,11 @@ Reply updateUser(Server& server, const Request& request) {
         using Limits = std::numeric_limits<qint64>;
         return std::clamp<qint64>(request.integer(name, Limits::min(), Limits::max()), 0, Request::maxInt);
     };
-    server.db.run(R"(UPDATE users SET name = coalesce(nullif(?, ''), name), imageUrl = coalesce(nullif(?, ''), imageUrl),
+    server.db.run(
+        R"(UPDATE users SET name = coalesce(nullif(?, ''), name), imageUrl = coalesce(nullif(?, ''), imageUrl),
                      currentGold = ?, totalGold = max(totalGold, ?), currentCue = ? WHERE id = ?)",
-                  {field::name(request), field::imageUrl(request), sent("currentGold"), sent("totalGold"),
-                   sent("currentCue"), request.userId});
+        {field::name(request), field::imageUrl(request), sent("currentGold"), sent("totalGold"), sent("currentCue"),
+         request.userId});
     // At a rematch the game sends the counts it had before the match, which must not undo that match's result.
     server.db.run(R"(UPDATE users SET experience = max(experience, ?), gamesPlayed = ?, gamesWon = ?, winStreak = ?,
                      bestWinStreak = max(bestWinStreak, ?) WHERE id = ? AND gamesPlayed <= ?)",

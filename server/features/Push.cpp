@@ -7,10 +7,10 @@
 namespace korvi::server {
 namespace {
 
-constexpr int shortestDeviceToken = 16;        // the game's placeholder, which all installations share, is shorter
-constexpr qint64 holdingTime = 24 * 60 * 60;   // seconds
+constexpr int shortestDeviceToken = 16;      // the game's placeholder, which all installations share, is shorter
+constexpr qint64 holdingTime = 24 * 60 * 60; // seconds
 constexpr int longestTopic = 100;
-constexpr int mostTopics = 100;                // for one installation
+constexpr int mostTopics = 100; // for one installation
 
 QJsonObject wireForm(const PushMessage& message) {
     QJsonObject data{{"notificationType", QString::number(static_cast<int>(message.type))}};
@@ -48,7 +48,8 @@ void Push::toTopic(const QString& topic, const PushMessage& message) {
 }
 
 void Push::toDevice(const QString& device, const PushMessage& message) {
-    if (const auto socket = sockets_.value(device); socket && socket->isValid()) return send(*socket, wireForm(message));
+    if (const auto socket = sockets_.value(device); socket && socket->isValid())
+        return send(*socket, wireForm(message));
     if (message.type == PushType::SignedInElsewhere) return; // the next session check says as much
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     db_.run("DELETE FROM heldPushes WHERE sentAt < ?", {now - holdingTime});

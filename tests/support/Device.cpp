@@ -16,6 +16,7 @@ QString programPath(const QString& name) { return QCoreApplication::applicationD
 
 Device::Device(QStringList options, const Json& config) : options_(std::move(options)) {
     platform::replaceFile(folder_.filePath("config.json"), jsonText(config).toUtf8());
+    if (!options_.contains("--server")) options_ << ownServer_.emplace().options();
     options_ << "--data" << dataFolder() << "--config" << folder_.filePath("config.json");
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     launch();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Json.h"
+#include "support/LocalServer.h"
 #include "support/Printers.h"
 
 #include <QProcess>
@@ -16,7 +17,7 @@ QString programPath(const QString& name);
 /// logged fault or an unclean exit fails the test.
 class Device {
 public:
-    /// `config` is laid over the settings.
+    /// `config` is laid over the settings. Without `--server` among the options the device gets a server of its own.
     explicit Device(QStringList options = {}, const Json& config = Json::object());
     ~Device();
 
@@ -25,6 +26,8 @@ public:
     /// As `kill -9`.
     void kill();
     QString dataFolder() const { return folder_.filePath("data"); }
+    /// The server of its own.
+    LocalServer& server() { return ownServer_.value(); }
     QProcess& process() { return process_; }
 
     /// The reply, whether it is ok or not.
@@ -48,6 +51,7 @@ public:
     void waitForScreen(const QString& screen, double limit = 30);
 
 private:
+    std::optional<LocalServer> ownServer_;
     QTemporaryDir folder_;
     QStringList options_;
     QProcess process_;
