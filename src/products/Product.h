@@ -23,7 +23,7 @@ public:
     static Handle<Product> FindProductByType(const QString& type, const std::vector<Handle<Product>>& products);
 
     /// The fetches of the last `SetSources`, one for each source.
-    std::vector<DownloadManager::DownloadParameters> parameters;
+    std::vector<DownloadManager::Request> parameters;
     /// What the progress panel calls each source.
     QStringList names;
     /// The key of the category whose records this applies.
@@ -50,6 +50,8 @@ public:
     virtual bool CheckForDownload(const QString& /*sourceURL*/) const { return true; }
     /// Keeps the record and takes its addresses; each kind then applies them.
     virtual Routine InitializeProduct(ProductProfile profile);
+    /// Whether that record is the one in use, be it chosen in this run or restored.
+    virtual bool IsInUse(const ProductData& data) const;
 
     void SaveIconName(const QString& name) const;
     QString GetIconName() const;

@@ -20,6 +20,7 @@ public:
     void ResetWhenBackToEditor() override {}
     Routine SetSources() override;
     Routine InitializeProduct(ProductProfile profile) override;
+    bool IsInUse(const ProductData& data) const override;
 
 private:
     void report() const;

@@ -36,6 +36,8 @@ public:
     /// The root of the products that belong to every group: avatars and shot aids.
     Handle<GameObject> commonProducts;
 
+    /// The group of the graphics mode that the table is drawn in.
+    static int GroupInUse();
     static std::vector<Handle<Product>> GetProductsById(int id);
     /// Fetches the product list and fills in the category's addresses; any failure leaves the info as it was.
     /// The info must outlive the routine.

@@ -22,6 +22,7 @@ private:
     void onCreate() override;
     void onCueList(bool ok, const QString& text);
     void rebuild(const std::vector<CueData>& entries);
+    void addCell();
 
     ui::Rows content{"store.cues"};
     std::vector<Handle<CueCell>> cells;

@@ -5,6 +5,8 @@ MouseArea {
     id: slider
 
     property alias name: track.name
+    // The name of a picture model that is drawn over the track.
+    property alias trackPicture: band.name
     readonly property alias widget: track.widget
     readonly property bool isControl: true
 
@@ -31,6 +33,15 @@ MouseArea {
 
         anchors.centerIn: parent
         width: slider.width - knob.width
+    }
+
+    Picture {
+        id: band
+
+        anchors.centerIn: parent
+        width: track.width
+        height: 20
+        fillMode: Image.Stretch
     }
 
     Rectangle {

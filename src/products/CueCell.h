@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Texture.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/RowModel.h"
+#include "products/CueData.h"
+
+namespace korvi {
+
+/// One cue of the store: to buy, to select, or in use.
+class CueCell : public Component {
+public:
+    /// `show` is given the values that change in the cell's row.
+    explicit CueCell(Callback<ui::Row> show) : uiReferences(std::move(show)) {}
+
+    CueData MyData;
+
+    void SetData(const CueData& cueData, const Texture& mySprite);
+    /// Shows the buttons and marks that go with the player's record.
+    void ShowState() const;
+    /// Asks, then buys.
+    void OnPurchase();
+    void Setect() const { MyData.OnSelection(MyData.type); }
+
+private:
+    void purchase();
+    void onPurchaseReply(const CueData& cue, bool bought);
+
+    Callback<ui::Row> uiReferences;
+    bool isBeingBought = false;
+};
+
+} // namespace korvi
