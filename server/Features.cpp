@@ -23,6 +23,8 @@ void addFeatures(Server& server) {
     FEATURE(addAnalytics);
 
     // Shop
+    FEATURE(addCatalogue);
+    FEATURE(addCues);
 
     // Friends and chat
 

@@ -9,6 +9,7 @@ std::vector<SceneDescription> allScenes() {
     return {
         {splashSceneName, "splash", QUrl("qrc:/Korvi/splash/SplashScene.qml"), buildSplashScene},
         {menuSceneName, "menu", QUrl("qrc:/Korvi/menu/MenuScene.qml"), buildMenuScene},
+        {shopSceneName, "shop", QUrl("qrc:/Korvi/shop/ShopScene.qml"), buildShopScene},
         {tableSceneName, "table", QUrl("qrc:/Korvi/table/TableScene.qml"), buildTableScene},
     };
 }

@@ -7,6 +7,7 @@ namespace korvi {
 
 inline constexpr const char* splashSceneName = "Splash";
 inline constexpr const char* menuSceneName = "Pool";
+inline constexpr const char* shopSceneName = "Upgrade";
 inline constexpr const char* tableSceneName = "Table";
 
 struct SceneDescription {
@@ -23,6 +24,7 @@ SceneDescription describeScene(const QString& name);
 // Each creates a scene's objects, gives their components their values and wires them to each other.
 void buildSplashScene();
 void buildMenuScene();
+void buildShopScene();
 void buildTableScene();
 
 } // namespace korvi

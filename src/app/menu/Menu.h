@@ -34,9 +34,14 @@ private:
     };
 };
 
+/// Before the screen controller, which looks for them when it is created.
+void addProducts();
+
 // Each adds one area's objects, values, bindings and routes, from its own file in this folder.
 void addHome(Menu& menu);
 
 void addAccounts(Menu& menu);
+
+void addStores(Menu& menu);
 
 } // namespace korvi

@@ -10,6 +10,8 @@
 #include "products/ProductTools.h"
 #include "products/ProductTypeListManager.h"
 #include "products/ProductsUIManager.h"
+#include "hub/NetworkManager.h"
+#include "products/ShopAds.h"
 #include "products/UpgradeMenuManager.h"
 #include "screens/InfoManager.h"
 
@@ -54,6 +56,8 @@ void buildShopScene() {
     canvas.add<DownloadProgress>();
     for (const char* name : {"NoInternet", "NoInternetForDownload", "FirstTimeBuy", "NoAdvertisement"})
         canvas.createChild(name).add<InfoManager>(name);
+
+    NetworkManager::purchasing().ads = std::make_shared<ShopAds>();
 
     auto& shop = canvas.add<UpgradeMenuManager>();
     shop.updatePath = catalogueAddress("shop.updatePath");
