@@ -1,12 +1,12 @@
 #include "hub/PurchasingEngine.h"
 
+#include "backend/Extensions.h"
 #include "backend/InternetReachability.h"
 #include "engine/core/Log.h"
 #include "hub/DataManager.h"
 #include "hub/NetworkManager.h"
 #include "hub/PlayerProfile.h"
 #include "products/ProductType.h"
-#include "backend/Extensions.h"
 #include "screens/InfoManager.h"
 
 namespace korvi {
@@ -63,7 +63,8 @@ void PurchasingEngine::CallPurchasedEvend(const ProductProfile& productProfile, 
 
 void PurchasingEngine::settle(const ProductProfile& productProfile, std::int64_t coinsGained) {
     if (productProfile.data.oneTimeBought) SetPurchased(productProfile);
-    NetworkManager::mainPlayer->UpdateCoins(KorviPool::Extensions::SaturateToInt(NetworkManager::mainPlayer->coins + coinsGained));
+    NetworkManager::mainPlayer->UpdateCoins(
+        KorviPool::Extensions::SaturateToInt(NetworkManager::mainPlayer->coins + coinsGained));
     NetworkManager::CallUpdatedCoins();
 }
 

@@ -1,8 +1,8 @@
 #include "products/BuyUI.h"
 
+#include "backend/Extensions.h"
 #include "backend/InternetReachability.h"
 #include "hub/NetworkManager.h"
-#include "backend/Extensions.h"
 #include "screens/InfoManager.h"
 
 namespace korvi {
@@ -97,7 +97,8 @@ void BuyUI::present(const ProductProfile& offer, bool canCount) {
 void BuyUI::SetProductCount(int newCount, const ProductProfile& profile) {
     productCount = newCount;
     productCountText.setText(QString::number(newCount));
-    if (profile.data.price != 0) priceText.setText(QString::number(std::abs(std::int64_t{newCount} * profile.data.price)));
+    if (profile.data.price != 0)
+        priceText.setText(QString::number(std::abs(std::int64_t{newCount} * profile.data.price)));
 }
 
 void BuyUI::SetCoinsCount(int newCount, const ProductProfile& profile) {

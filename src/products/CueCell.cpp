@@ -52,7 +52,8 @@ void CueCell::onPurchaseReply(const CueData& cue, bool bought) {
     PlayerData& player = Player::PlayerData();
     if (!bought) {
         player.currentGold += cue.price;
-        return dialog().Show("Oops!", "There waas an error buying this product. Please try again later.", PopUpType::Ok);
+        return dialog().Show("Oops!", "There waas an error buying this product. Please try again later.",
+                             PopUpType::Ok);
     }
     player.boughtCues.push_back(cue.type);
     cue.OnSelection(cue.type);

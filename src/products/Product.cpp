@@ -65,6 +65,8 @@ void Product::SaveSourceURL(int index, const QString& url) const { DataManager::
 
 QString Product::GetSourcesURL(int index) const { return DataManager::GetStringData(sourceKey(index)); }
 
-QString Product::sourceKey(int index) const { return object().name + "_SourceUR_" + type + "_" + QString::number(index); }
+QString Product::sourceKey(int index) const {
+    return object().name + "_SourceUR_" + type + "_" + QString::number(index);
+}
 
 } // namespace korvi

@@ -1,7 +1,7 @@
 #include "products/ProductAI.h"
 
-#include "hub/DataManager.h"
 #include "backend/Extensions.h"
+#include "hub/DataManager.h"
 
 namespace korvi {
 namespace {

@@ -58,8 +58,11 @@ void ProductLines::CalculateLineLength() {
 void ProductLines::OnShot(float& length) {
     CalculateLineLength();
     length = _lineLength;
-    Log::warning(
-        QString("lLength %1  %2  %3  %4").arg(length).arg(shortLineCound()).arg(middleLineCound()).arg(longLineCound()));
+    Log::warning(QString("lLength %1  %2  %3  %4")
+                     .arg(length)
+                     .arg(shortLineCound())
+                     .arg(middleLineCound())
+                     .arg(longLineCound()));
 }
 
 Routine ProductLines::SetSources() { co_await nextFrame(); }

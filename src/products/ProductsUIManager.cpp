@@ -8,7 +8,8 @@ namespace korvi {
 void ProductsUIManager::ShowGroupUI(int id) {
     ShowProductUI({});
     currentProductsGroupTranform = productsGroupTranform.at(id);
-    for (const Handle<GameObject>& group : productsGroupTranform) group->setActive(group == currentProductsGroupTranform);
+    for (const Handle<GameObject>& group : productsGroupTranform)
+        group->setActive(group == currentProductsGroupTranform);
     productsTranform.clear();
     for (const Handle<GameObject>& root : {currentProductsGroupTranform, commonTools})
         for (const GameObject* tool : root->children()) productsTranform.emplace_back(tool->get<ProductUITool>());

@@ -63,11 +63,12 @@ void StoreHandler::OnCueSelection_CallBack(int index) {
     FetchCueData(cues);
 
     const auto core = KorviPool::Pool::GameManager::Instance();
-    const auto refreshCards = [core](bool ok) {
-        if (ok) core->uiManager->UpdatePlayerData(Player::PlayerData());
+    const auto refreshCards = [core] { core->uiManager->UpdatePlayerData(Player::PlayerData()); };
+    const auto onSaved = [refreshCards](bool ok, const QString&) {
+        if (ok) refreshCards();
     };
-    core->signInManager->UpdateUser(recordText(UpdateUserDetails(Player::PlayerData())), bind(refreshCards));
-    refreshCards(true);
+    core->signInManager->UpdateUser(recordText(UpdateUserDetails(Player::PlayerData())), bind(onSaved));
+    refreshCards();
 }
 
 } // namespace korvi

@@ -33,7 +33,8 @@ std::vector<ProductProfile> builtInProducts(const ProductType& category) {
 std::vector<ProductData> listedProducts(const ProductType& category, const QDomElement& productsXml) {
     std::vector<ProductData> records;
     int id = static_cast<int>(category.defaultProducts.size());
-    for (const QDomElement& element : ProductListXml::childrenOf(productsXml.firstChildElement(category.nameInВatabase))) {
+    for (const QDomElement& element :
+         ProductListXml::childrenOf(productsXml.firstChildElement(category.nameInВatabase))) {
         auto data = ProductData::GetFromXmlNode(++id, category.type, element);
         if (!data) {
             Log::warning(QString("Product %1 of %2 is malformed").arg(id).arg(category.type));

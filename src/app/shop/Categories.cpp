@@ -43,8 +43,9 @@ ProductTypeGroup group(const QString& name, const ProductType& cues, const Produ
 } // namespace
 
 ProductTypeList shopCategories() {
-    return {{group("3D", looks(Category::cue3D, "cues", "Store cue"), looks(Category::table3D, "tables", "Theme table")),
-             group("2D", looks(Category::cue2D, "cues", "Store cue"), looks(Category::table2D, "tables", "Theme table"))}};
+    return {
+        {group("3D", looks(Category::cue3D, "cues", "Store cue"), looks(Category::table3D, "tables", "Theme table")),
+         group("2D", looks(Category::cue2D, "cues", "Store cue"), looks(Category::table2D, "tables", "Theme table"))}};
 }
 
 } // namespace korvi
