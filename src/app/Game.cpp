@@ -3,7 +3,7 @@
 #include "app/Scenes.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/Registry.h"
-#include "localization/LabelTexts.h"
+#include "localization/LocalizedComponent.h"
 #include "platform/AdNetwork.h"
 #include "platform/Files.h"
 #include "platform/Signals.h"

@@ -17,7 +17,12 @@ std::vector<SceneDescription> allScenes() {
 } // namespace
 
 void defineScenes() {
-    for (const SceneDescription& scene : allScenes()) scenes().define(scene.name, scene.build);
+    for (const SceneDescription& scene : allScenes()) {
+        scenes().define(scene.name, [build = scene.build] {
+            addLanguages();
+            build();
+        });
+    }
 }
 
 SceneDescription describeScene(const QString& name) {

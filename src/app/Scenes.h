@@ -21,6 +21,9 @@ struct SceneDescription {
 void defineScenes();
 SceneDescription describeScene(const QString& name);
 
+/// What every scene begins with.
+void addLanguages();
+
 // Each creates a scene's objects, gives their components their values and wires them to each other.
 void buildSplashScene();
 void buildMenuScene();

@@ -5,10 +5,19 @@
 namespace korvi::ui {
 
 void KeyedText::setKey(const QString& key) {
-    if (key == key_) return;
-    key_ = key;
+    if (std::exchange(key_, key) != key) attach();
+}
+
+void KeyedText::setDesignedAlignment(int designed) {
+    if (std::exchange(designedAlignment_, designed) != designed) attach();
+}
+
+void KeyedText::attach() {
     link_.reset();
     text.clear();
+    fontFamily.clear();
+    alignment = designedAlignment_;
+    marginsSwapped = false;
     if (key_.isEmpty())
         emit changed();
     else

@@ -9,18 +9,23 @@ Text {
     property alias textKey: keyed.key
     property int size: Theme.fontBody
     property bool bold: false
-    // The side a text of a left-to-right language keeps to.
-    property int align: Text.AlignLeft
+    // As in a left-to-right language. A fixed text keeps to the side on which its language begins.
+    property alias align: keyed.designedAlignment
+    property real marginLeft: padding
+    property real marginRight: padding
     readonly property Widget widget: Widgets.get(name)
+    readonly property bool fixed: keyed.key !== "" && (!widget || widget.text === "")
 
     text: widget && widget.text !== "" ? widget.text : keyed.text
     visible: !widget || widget.visible
     textFormat: Text.PlainText
     color: Theme.text
     elide: Text.ElideRight
-    horizontalAlignment: align
+    horizontalAlignment: keyed.alignment
     verticalAlignment: Text.AlignVCenter
-    font.family: keyed.fontFamily !== "" ? keyed.fontFamily : "Noto Sans"
+    leftPadding: keyed.marginsSwapped ? marginRight : marginLeft
+    rightPadding: keyed.marginsSwapped ? marginLeft : marginRight
+    font.family: fixed ? keyed.fontFamily : "Noto Sans"
     font.pixelSize: size
     font.bold: bold
 

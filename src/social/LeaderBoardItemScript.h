@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/ui/Widgets.h"
+#include "social/TournamentRecords.h"
+
+namespace korvi {
+
+/// What one leaderboard row shows.
+class LeaderBoardItemScript {
+public:
+    /// The rank shown is `index` + 1.
+    void SetValues(const LeaderBoardUsers& entry, int index, bool IsPlayers);
+    /// Ranks 1 to 3 show a medal in place of the number.
+    void SetRank(int rank);
+    void SetImage(const Texture& picture) { values["PlayerProfilePic"] = QVariant::fromValue(picture); }
+    static Texture GetDefaultProfilePic();
+    /// Opens the player card of that entry.
+    static void ShowStats(const QString& userId);
+
+    ui::Row values;
+};
+
+} // namespace korvi
