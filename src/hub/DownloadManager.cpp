@@ -1,11 +1,12 @@
 #include "hub/DownloadManager.h"
 
+#include "engine/render/ContentPackage.h"
 #include "platform/Http.h"
 
 namespace korvi {
 
 void DownloadManager::DownloadParameters::SetData(QByteArray newBytes, QString newText, Texture newTexture,
-                                                  std::shared_ptr<render::Package> newAssetBundle) {
+                                                  ContentPackageRef newAssetBundle) {
     bytes = std::move(newBytes);
     text = std::move(newText);
     texture = std::move(newTexture);
@@ -27,7 +28,7 @@ Routine DownloadManager::Download(Request parameters) {
     }
 
     if (call.ok()) {
-        parameters->SetData(call.body(), call.text(), Texture::decode(call.body()), nullptr);
+        parameters->SetData(call.body(), call.text(), Texture::decode(call.body()), ContentPackage::open(call.body()));
     } else {
         parameters->isNull = true;
         parameters->error = call.error();

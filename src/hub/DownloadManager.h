@@ -5,9 +5,7 @@
 
 namespace korvi {
 
-namespace render {
-class Package;
-}
+class ContentPackage;
 
 /// Fetches files over HTTP, and holds the file layer of `DataManager`'s file store.
 class DownloadManager {
@@ -21,7 +19,7 @@ public:
             : URL(std::move(address)), name(std::move(label)), downloadType(type) {}
 
         void SetData(QByteArray newBytes, QString newText, Texture newTexture,
-                     std::shared_ptr<render::Package> newAssetBundle);
+                     std::shared_ptr<const ContentPackage> newAssetBundle);
 
         QString URL;
         QString name;
@@ -36,7 +34,7 @@ public:
         QString text;
         /// Empty unless the reply is a sound picture or package.
         Texture texture;
-        std::shared_ptr<render::Package> assetBundle;
+        std::shared_ptr<const ContentPackage> assetBundle;
     };
     using Request = std::shared_ptr<DownloadParameters>;
 

@@ -78,7 +78,7 @@ std::vector<Texture> NetworkManager::defaultAvatars() {
 
 NetworkEngine& NetworkManager::network() {
     if (isNetworkEngineNull()) {
-        scenes().build([] { engines().network = scenes().create("Network").add<PunNetwork>(); });
+        engines().network = scenes().create("Network").add<PunNetwork>();
         engines().network->Inicialize();
     }
     return *engines().network;
@@ -121,7 +121,8 @@ void NetworkManager::CallUpdatedCoins() {
     if (mainPlayer) OnCoinsUpdated.raise(mainPlayer->coins);
 }
 
-Routine NetworkManager::SetMainPlayerImage(Texture image, QString imageUrl, int theme, bool isPrivate, bool isTournament) {
+Routine NetworkManager::SetMainPlayerImage(Texture image, QString imageUrl, int theme, bool isPrivate,
+                                           bool isTournament) {
     co_await MainPlayerBuild::turn();
     const MainPlayerBuild build;
     PlayerProfileDataInfo info = signedInPlayer(image, imageUrl);
@@ -138,7 +139,9 @@ void NetworkManager::SetMainPlayerImage(const QString& imageURL, int theme) {
     info.theme = theme;
     const auto profile = replaceMainPlayer(info, "<color=red>Setting up image URL for main player as : </color>");
     if (imageURL.isEmpty()) return;
-    const auto setPicture = [profile](const Texture& picture) { profile->SetImage(picture ? picture : randomDefaultAvatar()); };
+    const auto setPicture = [profile](const Texture& picture) {
+        profile->SetImage(picture ? picture : randomDefaultAvatar());
+    };
     DownloadHandler::Instance()->DownlaodImage(
         {.imageUrl = imageURL, .uniqueName = imageURL, .onGetImageCompletion = unowned(setPicture)});
 }
@@ -150,8 +153,8 @@ Routine NetworkManager::LoadMainPlayer(Texture image) {
 
     const QString imageUrl = Player::PlayerData().imageUrl;
     if (!imageUrl.isEmpty()) {
-        const auto parameters = std::make_shared<DownloadManager::DownloadParameters>(imageUrl, "Main player",
-                                                                                      DownloadManager::DownloadType::Update);
+        const auto parameters = std::make_shared<DownloadManager::DownloadParameters>(
+            imageUrl, "Main player", DownloadManager::DownloadType::Update);
         co_await DownloadManager::Download(parameters);
         if (parameters->texture) image = parameters->texture;
     }

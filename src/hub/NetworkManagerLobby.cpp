@@ -33,7 +33,7 @@ bool passesFlags(const PlayerProfile& player, bool isOnline, bool onlyFriends) {
 } // namespace
 
 void NetworkManager::LoadPlayers() {
-    listedPlayers = network().LoadPlayers();
+    listedPlayers = network().LoadPlayers().value_or(PlayerProfiles{});
     OnPlayersLoaded.raise(*listedPlayers);
 }
 

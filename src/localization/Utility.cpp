@@ -45,7 +45,8 @@ constexpr Replacement fixUps[] = {
 
 /// No row's target can form its source anew, so one pass a row is enough.
 void replaceAll(QString& text, std::span<const Replacement> rows) {
-    for (const auto& [source, target] : rows) text.replace(QStringView(source).toString(), QStringView(target).toString());
+    for (const auto& [source, target] : rows)
+        text.replace(QStringView(source).toString(), QStringView(target).toString());
 }
 
 QChar charAt(const QString& text, qsizetype index) { return index < text.size() ? text[index] : QChar(); }

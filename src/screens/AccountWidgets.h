@@ -13,8 +13,8 @@ struct MainScreenUI {
     ui::Button tournamentButton{"home.tournament"};
     ui::Button freeCoinsButton{"home.freeCoins"};
     /// The countdown's plate on the tournament card, and its text.
-    ui::View tournamentTimer{"home.tournamentTimer"};
-    ui::Label timer{"home.timer"};
+    ui::View timer{"home.tournamentTimer"};
+    ui::Label tournamentTimer{"home.timer"};
 };
 
 struct PlayerInfoBarUI {

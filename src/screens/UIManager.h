@@ -10,6 +10,7 @@
 #include "screens/PlayerViewInfoUI.h"
 #include "screens/Popup.h"
 #include "screens/SearchWidgets.h"
+#include "screens/TournamentWidgets.h"
 #include "screens/UIInfoBar.h"
 
 namespace korvi {
@@ -339,6 +340,44 @@ private:
     // ---- The friends screen's tabs ----
 
     // ---- Tournaments ----
+public:
+    TournamentEnterInfoUI tournamentEnterInfoUI;
+    TournamentInfoUI tournamentInfoUI;
+    TournamentEndScreenUI tournamentEndScreenUI;
+    OpponentViewInfoUI leaderboardPlayerViewInfoUI{"leaderboardCard"};
+
+    void UpdateTournamentButton(bool isActive);
+    static void UpdateOneVsOneButton(bool) {}
+    void UpdateTournamentTimer(const QString& timeRemaining, TournamentMode mode);
+    void ChangeStateofEntertouranmentBtn(bool isTrue);
+    /// Opens the enter panel, unless a reward screen is up or waiting.
+    void EnableEnterTournamentUI();
+    void FillTournamentInfo(const GetTournamentData& tournament);
+    void TournamentStartMatchClicked();
+    /// Hides the loading overlay and says that something went wrong.
+    void ShowTournamentFailure();
+    void ShowTournamentEndReawrdScreenInQueue(const LeaderBoardUsers& result, TournamentMode mode);
+    void ShowTournamentEndReawrdScreen(const LeaderBoardUsers& result, TournamentMode mode);
+    void HideTournamentEndScreen();
+    static void ShowLeaderboardScreen();
+    Routine LoadLeaderboardCoroutine();
+    void ResetLeaderboardOpponentProfile();
+    void FillLeaderboardOpponentProfile(const GetPlayerInfo& info);
+
+private:
+    void listenToTournaments();
+    void OnGetTournamentLimits(const TournamentLimitsData& limits);
+    void refreshCoinsFromServer();
+    void showNextReward();
+    void claimReward();
+    void OnAddFriend(bool success) { onFriendshipChanged(success, true); }
+    void OnRemoverFriend(bool success) { onFriendshipChanged(success, false); }
+    void onFriendshipChanged(bool success, bool isFriend);
+    void SetImage(bool IsSuccesful, const Texture& Image, const QString& ID);
+
+    std::deque<std::pair<LeaderBoardUsers, TournamentMode>> endReawrdScreen;
+    bool isFirstValueDeque = false;
+    QString leaderboardPlayerId;
 };
 
 } // namespace korvi

@@ -66,7 +66,8 @@ void LeaderboardUIManager::OnGetItemByIndex(int index, ui::Row& row) {
     row["template"] = entry.rank == seeMoreRank ? "Button_SeeMore" : "LeaderboardEntry";
 }
 
-ui::Row LeaderboardUIManager::makeRow(const LeaderBoardUsers& entry, int index, bool isPlayers, ui::Rows& rows, int rowIndex) {
+ui::Row LeaderboardUIManager::makeRow(const LeaderBoardUsers& entry, int index, bool isPlayers, ui::Rows& rows,
+                                      int rowIndex) {
     LeaderBoardItemScript item;
     item.SetValues(entry, index, isPlayers);
     if (entry.imageUrl.isEmpty() || HasImage(entry.UserID, [&](const Texture& picture) { item.SetImage(picture); }))

@@ -31,7 +31,9 @@ bool isTournament(TournamentMode mode) {
     return mode == TournamentMode::TOURNAMENT_PRO || mode == TournamentMode::TOURNAMENT_ONE_VS_ONE;
 }
 
-QString enteredId(TournamentMode mode) { return isTournament(mode) ? preferences().getString(enteredKey(mode)) : QString(); }
+QString enteredId(TournamentMode mode) {
+    return isTournament(mode) ? preferences().getString(enteredKey(mode)) : QString();
+}
 
 void storeEnteredId(TournamentMode mode, const QString& id) {
     preferences().setString(enteredKey(mode), id);
@@ -58,8 +60,8 @@ void TournamentHandler::GotoTournament(int mode) {
     const bool isGuest = static_cast<SignIn>(Player::PlayerData().loginType) == SignIn::GUEST;
     if (!isGuest || preferences().getInt(Constants::PLAYER_FIRST_TIME) != 0) return GoToTournamentScreen(mode);
     preferences().setInt(Constants::PLAYER_FIRST_TIME, 1);
-    menu().popupBig.Show(Constants::LOCAL_ALERT_STRING, Constants::POPUP_CAN_PLAY_TOURNAMENT_WARNING, PopUpType::OkCancel,
-                         unowned([] { ui::navigate(Constants::GOTO_SETTINGS_GE); }),
+    menu().popupBig.Show(Constants::LOCAL_ALERT_STRING, Constants::POPUP_CAN_PLAY_TOURNAMENT_WARNING,
+                         PopUpType::OkCancel, unowned([] { ui::navigate(Constants::GOTO_SETTINGS_GE); }),
                          bind([this, mode] { GoToTournamentScreen(mode); }), "Setting", "OK");
 }
 
@@ -88,7 +90,8 @@ void TournamentHandler::OnGetTournaments(bool ok, TournamentMode mode, const Tou
 
 void TournamentHandler::OnGetPlayerTournaments(bool ok, const GetPlayerTournamentsCallback& reply) {
     const bool joined = ok && !reply.data->empty();
-    FirebaseHandler::LogEvent(Constants::EVENT_TOURNAMENT_CLICKED, Constants::PARAMETER_ENTERING_TOURNAMENT_FIRST_TIME, !joined);
+    FirebaseHandler::LogEvent(Constants::EVENT_TOURNAMENT_CLICKED, Constants::PARAMETER_ENTERING_TOURNAMENT_FIRST_TIME,
+                              !joined);
     menu().ToggleLoading(false);
     if (!ok) return;
     if (!joined) return EnableEnterTournamentUI();

@@ -17,7 +17,8 @@ QDateTime parseTime(const QString& text) {
 
 QString remainingText(qint64 milliseconds) {
     const qint64 total = milliseconds / 1000;
-    return QString::asprintf("%02lldd %02lldh %02lldm %02llds", total / 86400, total / 3600 % 24, total / 60 % 60, total % 60);
+    return QString::asprintf("%02lldd %02lldh %02lldm %02llds", total / 86400, total / 3600 % 24, total / 60 % 60,
+                             total % 60);
 }
 
 } // namespace
@@ -26,7 +27,8 @@ qint64 TournamentHandler::GetTimeSpan(const GetTournamentData& tournament) {
     return parseTime(tournament.serverTime).msecsTo(parseTime(tournament.endTime));
 }
 
-Routine TournamentHandler::countDown(Handle<TournamentHandler> handler, GetTournamentData tournament, TournamentMode mode) {
+Routine TournamentHandler::countDown(Handle<TournamentHandler> handler, GetTournamentData tournament,
+                                     TournamentMode mode) {
     const Handle<UIManager> menu = KorviPool::Pool::GameManager::Instance()->uiManager;
     const QDateTime serverTime = parseTime(tournament.serverTime);
     const QDateTime startTime = parseTime(tournament.startTime);

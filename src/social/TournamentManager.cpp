@@ -39,7 +39,8 @@ void TournamentManager::GetTournaments(TournamentMode mode) {
 }
 
 void TournamentManager::GetPlayerTournaments() {
-    get(USERS_TOURNAMENT, number(AppCore::Instance()->TournamentCurrentMode), bind([this](bool ok, const QString& text) {
+    get(USERS_TOURNAMENT, number(AppCore::Instance()->TournamentCurrentMode),
+        bind([this](bool ok, const QString& text) {
             const auto reply = ok ? parseRecord<GetPlayerTournamentsCallback>(text) : std::nullopt;
             onGetPlayerTournaments.raise(reply && reply->data, reply.value_or(GetPlayerTournamentsCallback{}));
         }));
@@ -67,7 +68,8 @@ void TournamentManager::GetUserInfoAfterEnd(TournamentMode, const QString& tourn
                                             Callback<LeaderBoardUsers, TournamentMode> callback) {
     if (tournamentId.isEmpty()) return;
     get(TOURNAMENT_GET_USER_INFO_AFTER_END, tournamentId, bind([callback](bool ok, const QString& text) {
-            if (const auto result = replyData<LeaderBoardUsers>(ok, text)) callback(*result, TournamentMode::TOURNAMENT_PRO);
+            if (const auto result = replyData<LeaderBoardUsers>(ok, text))
+                callback(*result, TournamentMode::TOURNAMENT_PRO);
         }));
 }
 

@@ -35,11 +35,12 @@ GameObject& Scenes::create(const QString& name) {
 }
 
 void Scenes::build(const Builder& builder) {
+    const std::size_t first = components_.size();
     ++buildDepth_;
     contain(builder);
     if (--buildDepth_ > 0) return;
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->create();
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->refresh();
+    for (std::size_t i = first; i < components_.size(); ++i) components_[i]->create();
+    for (std::size_t i = first; i < components_.size(); ++i) components_[i]->refresh();
 }
 
 void Scenes::enrol(Component& component) {
