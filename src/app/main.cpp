@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "platform/Signals.h"
+#include "platform/sound/Speaker.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -16,6 +17,7 @@ int play(const Options& options) {
 
     const Game game(options);
     engine().time.uptime = uptime;
+    engine().provide(platform::makeDeviceSpeaker());
 
     QTimer frames;
     frames.setTimerType(Qt::PreciseTimer);

@@ -77,7 +77,9 @@ private:
     void recordContact();
     void recordPocketEntry();
     void closeRecord();
-    void append(bool keep = true);
+    /// Gives the text that it added.
+    QString append();
+    void send(const QString& stateText) const;
 
     std::optional<MechanicalState> readState(const QString& text) const;
     void applyMotion(const MechanicalState& state);
@@ -86,6 +88,7 @@ private:
     void FollowMoveInReplay(const MechanicalState& state);
     Routine followRecord();
     void playRecordUpTo(int step);
+    void finishReplay();
 
     static inline int ballSoundsPlaying = 0;
     static inline int boardSoundsPlaying = 0;

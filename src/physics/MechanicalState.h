@@ -25,6 +25,7 @@ struct MechanicalState {
 
     /// Taken before or after the ball's run. A contact always leaves a ball with some motion.
     bool isAtRest() const { return pocketId == noPocket && velocity == Vec3(0) && angularVelocity == Vec3(0); }
+    bool namesNewContact() const { return hitShapeId != noContact && !isAtRest(); }
     bool operator==(const MechanicalState&) const = default;
 
     /// As in "[1.235;-1;3;(0.5, 0.03, -1.2); z; z]".

@@ -3,7 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Physics.h"
 #include "physics/Impulse.h"
-#include "physics/ReceivedShots.h"
+#include "physics/ReceivedShot.h"
 #include "physics/ReplayManager.h"
 
 namespace korvi {
@@ -61,7 +61,7 @@ public:
     // The opponent's shot. Its messages take effect in the order of their arrival; unfit ones are dropped.
     void StarShotFromNetwork(const QString& shotText);
     void WaitAndStopMoveFromNetwork(float time);
-    void receiveState(const ReceivedShots::State& state);
+    void receiveState(const ReceivedShot::State& state);
 
     void CheckEndShot(const QString& /*data*/) {}
     void Disable() {}
@@ -93,8 +93,9 @@ private:
     Routine stepLoop();
     Routine confirmRest();
     Routine followOpponent();
+    void sendStop() const;
 
-    ReceivedShots received;
+    ReceivedShot received;
     bool isConfirmingRest = false;
     bool isEnding = false;
 };

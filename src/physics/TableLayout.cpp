@@ -63,6 +63,15 @@ TriangleMesh cushionMesh(const Cushion& cushion) {
     return mesh;
 }
 
+TriangleMesh railMesh(const Cushion& cushion) {
+    const Vec3 start = cushion.backStart + Axis::up * railHeight;
+    const Vec3 end = cushion.backEnd + Axis::up * railHeight;
+    const Vec3 across = (cushion.outward + Axis::up * cushionSlope) * railWidth;
+    TriangleMesh mesh;
+    mesh.addQuad({start, end, end + across, start + across}, Axis::up);
+    return mesh;
+}
+
 std::array<PocketHole, 6> pockets() {
     return {cornerPocket(-1, 1),  sidePocket(1),  cornerPocket(1, 1),
             cornerPocket(-1, -1), sidePocket(-1), cornerPocket(1, -1)};

@@ -40,6 +40,8 @@ struct Cushion {
 std::array<Cushion, 6> cushions();
 /// The face, both jaws and the top.
 TriangleMesh cushionMesh(const Cushion& cushion);
+/// The wood behind a cushion as a ball meets it: it keeps the cushion's slope, where the picture is level.
+TriangleMesh railMesh(const Cushion& cushion);
 
 struct PocketHole {
     /// On the cloth. A ball drops once its centre is within `radius` of it.

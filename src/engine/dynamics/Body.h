@@ -11,12 +11,15 @@ namespace korvi::dynamics {
 
 using Vector = glm::dvec3;
 
+inline constexpr Vector up{0, 1, 0};
 inline constexpr double infinity = std::numeric_limits<double>::infinity();
 
 /// A ball against an obstacle takes the obstacle's values; two balls take the mean of theirs.
 struct Material {
     double restitution = 0;
     double friction = 0;
+    /// A slower impact does not bounce.
+    double bounceThreshold = 0;
 };
 
 /// What balls and obstacles have in common.
@@ -56,7 +59,10 @@ struct Body : Shape {
     /// They act at the start of the next step, on top of whatever velocity has been set by then.
     std::vector<Stroke> strokes;
 
+    /// Of a solid sphere.
+    double inertia() const { return 0.4 * mass * radius * radius; }
     bool isSolid() const { return enabled && !kinematic; }
+    bool isMoving() const { return enabled && !kinematic && !asleep; }
     void sleep() {
         velocity = spin = Vector(0);
         asleep = true;

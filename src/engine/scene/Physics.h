@@ -10,7 +10,6 @@
 
 namespace korvi {
 
-class Collider;
 class GameObject;
 namespace dynamics {
 class World;
