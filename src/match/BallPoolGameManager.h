@@ -59,6 +59,8 @@ public:
     void SetGameInfo(const QString& info, bool isCenter);
     void SetBallType(const QString& data) { OnDecideBallType.raise(data); }
     QString GetBallsMechanicalsState() const { return {}; }
+    /// Tells a ball that its body has moved, on the cloth or in a pocket.
+    static void showMotion(Ball& ball);
 
     virtual void OnStartShot(const QString& data);
     virtual void OnEndShot(const QString& data);

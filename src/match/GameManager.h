@@ -41,6 +41,8 @@ public:
     std::vector<Handle<Ball>> balls;
     /// One side has asked for a rematch.
     bool isRematchRequestEnable = false;
+    /// Runs until the server has answered the result report.
+    RoutineHandle resultReport;
 
     Handle<BallPoolAIManager> AiManager() const { return aiManager; }
     static bool IsTournament();
@@ -63,13 +65,12 @@ public:
     void SendTextMessageToOpponent(int index) { sendQuickChat(index, true); }
     void SendEmojiMessageToOpponent(int index) { sendQuickChat(index, false); }
     static bool isPlayerConnectedToTheRoom();
-    /// The result is on screen, or the link is lost.
-    bool isMatchOver() const;
     /// Counts one side's wish for a rematch; the second wish starts it.
     void registerRematchWish();
 
     // The end of the match.
     const QString& EndMatchURL() const { return endMatchURL; }
+    bool isResultShown() const;
     void TriggerPlayAgainMenu(bool isOn);
     /// The opponent has left, so the local player wins.
     void OpenPlayAgainMenuForMainPlayer();
@@ -93,9 +94,9 @@ private:
     void showAvatar(BallPoolPlayer& player);
     Handle<PlayerUI> panelOf(const BallPoolPlayer& player) const;
 
+    void connectComputer();
     void onComputerTurn();
     void onComputedShotLaidOut();
-    void requestAssistedShot();
     bool canAssist() const;
 
     void queueRuleMessage(const QString& info, bool isCenter);
@@ -105,13 +106,18 @@ private:
 
     void connectOpponent();
     Routine synchronise();
+    void sendClock(bool mayTick);
+    void sendCueBall(const QString& message);
     void sendClockAndCue();
     void sendQuickChat(int index, bool isText);
     bool showQuickChat(PlayerUI& panel, int index, bool isText);
-    void onNetwork(NetworkState state);
-    void onOpponentGone();
-    void onLinkLost();
     void tellOpponentOfLeaving();
+
+    void onNetwork(NetworkState state);
+    void onRematchRequested();
+    Routine onOpponentGone();
+    Routine onLinkLost();
+    void abandonTable();
     Routine leaveWithAdvertisement(bool isTournament);
 
     ui::Label prize{"hud.pot.amount"};
@@ -128,7 +134,9 @@ private:
     bool applicationIsPaused = false;
     double applicationPauseSeconds = 0; // the uptime at which the pause began
     bool gameInfoInProgress = false;
-    bool linkIsLost_ = false;
+    bool isRoomMaster_ = false; // as the match began
+    bool isOutOfRoom_ = false;
+    bool opponentWantsRematch_ = false;
     RoutineHandle computerWait_;
     RoutineHandle leaveRoutine_;
 };

@@ -1,0 +1,40 @@
+#include "match/GameManager.h"
+
+namespace korvi::BallPool {
+namespace {
+
+constexpr float ruleMessageSeconds = 3;
+constexpr double secondsBetweenRuleMessages = 2;
+constexpr float bannerSeconds = 4;
+
+} // namespace
+
+void GameManager::queueRuleMessage(const QString& info, bool isCenter) {
+    if (!info.trimmed().isEmpty() && !isResultShown()) start(showRuleMessage(info, isCenter));
+}
+
+Routine GameManager::showRuleMessage(QString info, bool isCenter) {
+    co_await until([this] { return !gameInfoInProgress; });
+    gameInfoInProgress = true;
+    ShowGameInfo(info, ruleMessageSeconds, isCenter);
+    co_await seconds(secondsBetweenRuleMessages);
+    gameInfoInProgress = false;
+}
+
+void GameManager::ShowGameInfo(const QString& msg, float appearTime, bool isCenter) {
+    showFor(isCenter ? gameInfoUICenter : gameInfoUI, msg, appearTime);
+}
+
+void GameManager::ShowGameErrorInfo(const QString& msg, float appearTime) { showFor(gameErrorInfoUI, msg, appearTime); }
+
+void GameManager::showBanner(const QString& text) { showFor(ballType, text, bannerSeconds); }
+
+/// A new text gets its full time, whatever was left of its predecessor's.
+void GameManager::showFor(GameInfoUI& view, const QString& text, float duration) {
+    if (text.isEmpty()) return;
+    view.show(text);
+    view.pendingHide.stop();
+    view.pendingHide = after(duration, [&view] { view.hide(); });
+}
+
+} // namespace korvi::BallPool

@@ -1,0 +1,59 @@
+#include "backend/OpponentPlayer.h"
+#include "backend/WebService.h"
+#include "engine/ui/Navigator.h"
+#include "match/BallPoolPlayer.h"
+#include "match/GameManager.h"
+#include "match/GameUIController.h"
+#include "match/MatchEndInfo.h"
+#include "match/PlayAgainMenu.h"
+#include "physics/ShotController.h"
+
+// The payout, the result screens, the report and the wish for a rematch.
+namespace korvi::BallPool {
+
+bool GameManager::isResultShown() const {
+    return playAgainMenu->wasOpened || gameUIController->tournamentWinScreenIsActive;
+}
+
+void GameManager::TriggerPlayAgainMenu(bool isOn) {
+    if (!isOn) return;
+    UpdateTickTimerSound(false);
+    if (isResultShown()) return;
+    BallPoolPlayer::UpdateCouns(false);
+    BallPoolPlayer::SaveCoins();
+
+    const bool won = BallPoolPlayer::mainPlayer()->isWinner;
+    gameUIController->closeOverlays();
+    if (IsTournament()) {
+        gameUIController->ShowTournamentWinScreen(won);
+    } else {
+        ui::navigate("ShowWinningScreen");
+        playAgainMenu->Show(*BallPoolPlayer::GetWinner());
+    }
+    // Of two devices only one names the winner.
+    const bool speaksForBoth = OpponentPlayer::isAI || isRoomMaster_;
+    EndMatchServerUpdate(speaksForBoth ? MatchEndInfo::ofThisMatch(won, false) : MatchEndInfo{});
+}
+
+void GameManager::OpenPlayAgainMenuForMainPlayer() {
+    BallPoolPlayer::SetWinner(BallPoolPlayer::mainPlayer()->playerId);
+    BallPoolPlayer::ReturnMainPlayerCouns();
+    if (shotController->opponenIsReadToPlay()) BallPoolPlayer::ReturnMainPlayerCouns();
+    BallPoolPlayer::SaveCoins();
+    ui::navigate("ShowWinningScreen");
+    playAgainMenu->ShowMainPlayer();
+}
+
+void GameManager::EndMatchServerUpdate(const MatchEndInfo& matchEndInfo) {
+    if (BallPoolPlayer::isPracticeMatch) return;
+    const auto logReply = unowned([](bool ok, const QString& reply) {
+        Log::info((ok ? "Match result reported: " : "Match result not reported: ") + reply);
+    });
+    resultReport = WebService::Instance()->SendRequest(endMatchURL, recordText(matchEndInfo), logReply, "PUT");
+}
+
+void GameManager::registerRematchWish() {
+    if (std::exchange(isRematchRequestEnable, true)) playAgainMenu->RematchJoinEffect();
+}
+
+} // namespace korvi::BallPool
