@@ -129,7 +129,7 @@ int BallPoolPlayer::GetPrize() const { return NetworkManager::social().GetMainPl
 
 void BallPoolPlayer::SetActiveBalls(const std::vector<Handle<Ball>>& tableBalls) {
     balls = tableBalls;
-    std::erase_if(*balls, [](const Handle<Ball>& ball) { return ball->inPocket; });
+    std::erase_if(*balls, [](const Handle<Ball>& ball) { return ball->inPocket(); });
 }
 
 std::optional<QStringList> BallPoolPlayer::GetActiveBallsIds() const {

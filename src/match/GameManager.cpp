@@ -3,11 +3,10 @@
 #include "backend/Constants.h"
 #include "engine/ui/Navigator.h"
 #include "hub/DataManager.h"
-#include "hub/NetworkEngine.h"
 #include "hub/NetworkManager.h"
+#include "hub/PunNetwork.h"
 #include "match/BallPoolPlayer.h"
 #include "match/GameUIController.h"
-#include "match/MatchRoom.h"
 #include "match/OctaroPoolGameManager.h"
 #include "match/PlayerUI.h"
 #include "match/TimeController.h"
@@ -50,6 +49,7 @@ void GameManager::onCreate() {
 void GameManager::setUpReplay() {
     setEnabled(false);
     shotController->setEnabled(false);
+    applyTheme();
     listen(physicsManager->OnBallMove,
            [this](int ballId, Vec3, Vec3, Vec3) { BallPoolGameManager::showMotion(*balls[ballId]); });
 }
@@ -87,7 +87,8 @@ void GameManager::onStart() {
 }
 
 void GameManager::applyTheme() {
-    const int theme = MatchRoom::theme().value_or(BallPoolPlayer::mainPlayer()->theme);
+    const BallPoolPlayer* player = BallPoolPlayer::mainPlayer();
+    const int theme = PunNetwork::roomTheme().value_or(player ? player->theme : 0);
     if (const auto table = scenes().find<ProductTable2D>()) table->UpdateTableSelectColor(theme);
 }
 

@@ -70,7 +70,8 @@ public:
 
     // The end of the match.
     const QString& EndMatchURL() const { return endMatchURL; }
-    bool isResultShown() const;
+    /// A result is on screen.
+    bool isMatchOver() const;
     void TriggerPlayAgainMenu(bool isOn);
     /// The opponent has left, so the local player wins.
     void OpenPlayAgainMenuForMainPlayer();
@@ -115,7 +116,7 @@ private:
 
     void onNetwork(NetworkState state);
     void onRematchRequested();
-    Routine onOpponentGone();
+    void onOpponentGone();
     Routine onLinkLost();
     void abandonTable();
     Routine leaveWithAdvertisement(bool isTournament);

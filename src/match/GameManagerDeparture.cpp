@@ -4,9 +4,9 @@
 #include "match/GameManager.h"
 #include "match/GameUIController.h"
 #include "match/MatchEndInfo.h"
-#include "match/MatchRoom.h"
 #include "match/PlayAgainMenu.h"
 #include "physics/ShotController.h"
+#include "platform/RoomClient.h"
 
 // Matches that end without the black: somebody leaves, loses the connection or stays away too long.
 namespace korvi::BallPool {
@@ -14,8 +14,6 @@ namespace {
 
 /// Seconds in the background that count as leaving.
 constexpr double forfeitingPause = 26;
-/// Seconds; a little more than this device's copy of a shot runs behind the shooter's.
-constexpr double copyLag = 2;
 constexpr float noticeSeconds = 5;
 
 } // namespace
@@ -23,8 +21,13 @@ constexpr float noticeSeconds = 5;
 void GameManager::onNetwork(NetworkState state) {
     if (BallPoolGameLogic::playMode != PlayMode::OnLine) return;
     if (state == NetworkState::Rematch) return onRematchRequested();
-    if (isPlayerConnectedToTheRoom() || std::exchange(isOutOfRoom_, true)) return;
-    start(state == NetworkState::LeftRoom && MatchRoom::isServiceConnected() ? onOpponentGone() : onLinkLost());
+    // A moment without the Internet is no loss while the room holds.
+    const bool isEnd = state == NetworkState::LeftRoom || state == NetworkState::LostConnection;
+    if (!isEnd || isPlayerConnectedToTheRoom() || std::exchange(isOutOfRoom_, true)) return;
+    if (state == NetworkState::LeftRoom && platform::roomService().isConnected())
+        onOpponentGone();
+    else
+        start(onLinkLost());
 }
 
 void GameManager::onRematchRequested() {
@@ -33,14 +36,9 @@ void GameManager::onRematchRequested() {
     registerRematchWish();
 }
 
-Routine GameManager::onOpponentGone() {
-    // The opponent may have left having won, with the last shot still rolling here.
-    const double deadline = time().now() + copyLag;
-    while (BallPoolGameLogic::controlFromNetwork() && shotController->inMove && !isResultShown() && time().now() < deadline)
-        co_await nextFrame();
-
+void GameManager::onOpponentGone() {
     ShowGameErrorInfo(BallPoolPlayer::otherPlayer()->name + " has left the game", noticeSeconds);
-    if (!isResultShown()) {
+    if (!isMatchOver()) {
         abandonTable();
         if (IsTournament())
             gameUIController->ShowTournamentWinScreen(true);
@@ -53,7 +51,7 @@ Routine GameManager::onOpponentGone() {
 
 Routine GameManager::onLinkLost() {
     playAgainMenu->cancelRematch();
-    if (isResultShown()) co_return;
+    if (isMatchOver()) co_return;
     abandonTable();
     // Asked again whenever another dialog has taken its place: the table has nothing else to offer.
     Popup& popup = gameUIController->popup;

@@ -10,7 +10,7 @@ constexpr float bannerSeconds = 4;
 } // namespace
 
 void GameManager::queueRuleMessage(const QString& info, bool isCenter) {
-    if (!info.trimmed().isEmpty() && !isResultShown()) start(showRuleMessage(info, isCenter));
+    if (!info.trimmed().isEmpty() && !isMatchOver()) start(showRuleMessage(info, isCenter));
 }
 
 Routine GameManager::showRuleMessage(QString info, bool isCenter) {

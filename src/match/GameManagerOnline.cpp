@@ -5,12 +5,12 @@
 #include "match/BallPoolPlayer.h"
 #include "match/BallsUIManager.h"
 #include "match/GameManager.h"
-#include "match/MatchRoom.h"
 #include "match/OctaroPoolGameManager.h"
 #include "match/PlayerUI.h"
 #include "physics/Ball.h"
 #include "physics/PhysicsManager.h"
 #include "physics/ShotController.h"
+#include "platform/RoomClient.h"
 
 // What this device tells the opponent's.
 namespace korvi::BallPool {
@@ -25,7 +25,7 @@ void send(const QString& message, const Args&... args) {
 
 } // namespace
 
-bool GameManager::isPlayerConnectedToTheRoom() { return MatchRoom::isJoined(); }
+bool GameManager::isPlayerConnectedToTheRoom() { return platform::roomService().inRoom(); }
 
 void GameManager::connectOpponent() {
     listen(shotController->OnSelectBall, [this] {
@@ -38,7 +38,7 @@ void GameManager::connectOpponent() {
     });
     if (!isPlayerConnectedToTheRoom()) return onNetwork(NetworkState::LeftRoom); // it ended as the table loaded
 
-    isRoomMaster_ = MatchRoom::isMaster();
+    isRoomMaster_ = platform::roomService().isMasterClient();
     send("OnOpponenWaitingForYourTurn");
     send("OnOpponenInGameScene");
     start(synchronise());

@@ -11,14 +11,14 @@
 // The payout, the result screens, the report and the wish for a rematch.
 namespace korvi::BallPool {
 
-bool GameManager::isResultShown() const {
+bool GameManager::isMatchOver() const {
     return playAgainMenu->wasOpened || gameUIController->tournamentWinScreenIsActive;
 }
 
 void GameManager::TriggerPlayAgainMenu(bool isOn) {
     if (!isOn) return;
     UpdateTickTimerSound(false);
-    if (isResultShown()) return;
+    if (isMatchOver()) return;
     BallPoolPlayer::UpdateCouns(false);
     BallPoolPlayer::SaveCoins();
 

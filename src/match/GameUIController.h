@@ -40,6 +40,7 @@ public:
     /// Theme index to (win, entry fee).
     std::map<int, std::pair<int, int>> themeDetail;
     QString playScene;
+    QString homeScene;
 
     Handle<Camera> camera2D;
     /// Draws the 3D table.
@@ -65,6 +66,8 @@ public:
     void OnReplayNumberChanged();
     void UpdateInfoBarUI(bool isMainPlayer);
     void ToggleLoding(bool state);
+    /// Takes down the dialog and the profile cards, which the end of the match makes stale.
+    void closeOverlays();
     /// Fetches a picture and crops it square. Either callback may be empty.
     void GetProfilePic(const QString& url, Callback<bool, Texture> callback1,
                        Callback<bool, Texture, QString> callback2 = {}, const QString& ID = {});
@@ -88,6 +91,8 @@ private:
     void onStart() override;
 
     void connectControls();
+    void connectQuickChat();
+    void connectExits();
     void offerControls();
     void showCameraPad();
     void fillReplayPicker();
@@ -97,8 +102,11 @@ private:
     Routine FetchProfilePic(QString url, Callback<bool, Texture> callback1, Callback<bool, Texture, QString> callback2,
                             QString ID);
     Routine TakeSSAndShare();
+    Routine startRematch();
+    Routine refreshRecord();
 
     QString UPDATE_USER_URL;
+    RoutineHandle rematchStart_;
 };
 
 } // namespace korvi

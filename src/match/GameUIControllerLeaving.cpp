@@ -21,6 +21,7 @@ namespace {
 // Seconds until the tournament result offers its buttons; longer while there is a message to read.
 constexpr float buttonsDelay = 0.3f;
 constexpr float buttonsDelayAfterMessage = 3.5f;
+constexpr float noticeSeconds = 4;
 
 } // namespace
 
@@ -29,7 +30,7 @@ void GameUIController::connectExits() {
     listen(widgets->homeButton.onClick, [this] { GoHome(false); });
     listen(widgets->rematchButton.onClick, &GameUIController::Rematch);
     listen(ui::Navigator::Instance()->onBackAtRoot, [this] {
-        if (!gameManager->isResultShown())
+        if (!gameManager->isMatchOver())
             StopGame();
         else if (widgets->homeButton.visible())
             GoHome(false);
@@ -90,7 +91,9 @@ void GameUIController::ShareScreen() { start(TakeSSAndShare()); }
 
 Routine GameUIController::TakeSSAndShare() {
     co_await endOfFrame();
-    platform::shareScreenshot(Constants::KORVI_SCREENSHOT_FILE_NAME);
+    const auto path = platform::saveScreenshot(Constants::KORVI_SCREENSHOT_FILE_NAME);
+    if (!path || !platform::shareFile(*path))
+        gameManager->ShowGameErrorInfo(path ? "Screenshot saved to " + *path : "The screenshot could not be saved", noticeSeconds);
 }
 
 } // namespace korvi

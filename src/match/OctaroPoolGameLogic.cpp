@@ -67,7 +67,7 @@ Handle<Ball> OctaroPoolGameLogic::GetBlackBall(const std::vector<Handle<Ball>>& 
 
 Handle<Ball> OctaroPoolGameLogic::GetCueBall(const std::vector<Handle<Ball>>& balls) { return findBall(balls, cueBallId); }
 
-bool OctaroPoolGameLogic::ballInPocket(const Ball& ball) { return ball.inPocket; }
+bool OctaroPoolGameLogic::ballInPocket(const Ball& ball) { return ball.inPocket(); }
 
 OctaroPoolGameState& OctaroPoolGameLogic::gameState() { return state; }
 

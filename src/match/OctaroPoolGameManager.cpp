@@ -95,7 +95,7 @@ void OctaroPoolGameManager::OnEndShot(const QString& data) {
     if (onBallHitPocket) UpdateActiveBalls();
 
     bool gameIsEnd = false;
-    gameLogic->OnEndShot(OctaroPoolGameLogic::GetBlackBall(balls)->inPocket, gameIsEnd);
+    gameLogic->OnEndShot(OctaroPoolGameLogic::GetBlackBall(balls)->inPocket(), gameIsEnd);
     Log::info(QString("<color=magenta>OnEndShot called; gameIsEnd : </color>%1").arg(gameIsEnd));
     if (gameIsEnd) return OpenPlayAgainMenu();
     if (playAgainMenuIsActive) return;

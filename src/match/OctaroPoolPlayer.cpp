@@ -24,7 +24,7 @@ void OctaroPoolPlayer::SetActiveBalls(const std::vector<Handle<Ball>>& tableBall
     std::erase_if(*balls, [this](const Handle<Ball>& ball) { return !PlayerHasSomeBallType(*this, ball->id); });
     if (!balls->empty() || !OctaroPoolGameLogic::gameState().playersHasBallType) return;
 
-    if (const Handle<Ball> black = OctaroPoolGameLogic::GetBlackBall(tableBalls); black && !black->inPocket) {
+    if (const Handle<Ball> black = OctaroPoolGameLogic::GetBlackBall(tableBalls); black && !black->inPocket()) {
         checkIsBlackInEnd = true;
         balls->push_back(black);
     }

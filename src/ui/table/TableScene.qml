@@ -13,16 +13,31 @@ Item {
     Page { name: "hud"; HudControls {} }
     Page { name: "quickChat"; QuickChatScreen {} }
     Page { name: "replayList"; ReplayListScreen {} }
-    Page { name: "playerCard"; TableCardScreen { screen: "playerCard" } }
-    Page { name: "opponentCard"; TableCardScreen { screen: "opponentCard"; isOpponent: true } }
     Page { id: result; name: "result"; ResultScreen {} }
     Page { id: tournamentResult; name: "tournamentResult"; TournamentResultScreen {} }
 
     // The last word of the rules stays readable over the result.
     MessagePill {
         name: "hud.centreInfo"
-        y: parent.height / 2 + (result.shown || tournamentResult.shown ? 168 : -height / 2)
-        size: Theme.fontHeading
+        y: parent.height / 2 + (result.shown || tournamentResult.shown ? 160 : -height / 2)
+        size: 24
+    }
+
+    MessagePill {
+        name: "hud.error"
+        y: result.shown || tournamentResult.shown ? parent.height / 2 + 210 : parent.height - height - 12
+        edge: Theme.red
+    }
+
+    ProfileCard { id: playerCard; name: "playerCard" }
+    OpponentCard { id: opponentCard; name: "opponentCard" }
+
+    View {
+        x: parent.width - coinBar.width - Theme.margin
+        y: Theme.margin
+        shown: playerCard.shown || opponentCard.shown
+
+        CoinBar { id: coinBar; name: "hud.coinBar" }
     }
 
     LoadingOverlay { name: "loading" }

@@ -21,23 +21,10 @@ Overlay {
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 122
-            name: "result.verdict"
-            textKey: widget.extras.key ?? ""
+            textKey: Widgets.get("result.verdict").extras.key ?? ""
             size: 52
             bold: true
             color: Theme.gold
-        }
-
-        ResultSeat {
-            x: 150
-            y: 230
-            name: "result.me"
-        }
-
-        ResultSeat {
-            x: 830
-            y: 230
-            name: "result.opponent"
         }
 
         Label {
@@ -52,6 +39,8 @@ Overlay {
         }
 
         Picture {
+            id: heap
+
             anchors.horizontalCenter: parent.horizontalCenter
             y: 250
             visible: pot.widget.visible
@@ -70,6 +59,9 @@ Overlay {
             bold: true
             color: Theme.gold
         }
+
+        ResultSeat { x: 150; y: 230; name: "result.me"; pot: heap }
+        ResultSeat { x: 830; y: 230; name: "result.opponent"; pot: heap }
 
         Row {
             anchors.horizontalCenter: parent.horizontalCenter

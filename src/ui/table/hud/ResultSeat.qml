@@ -6,6 +6,7 @@ Item {
     id: seat
 
     required property string name
+    required property Item pot
 
     width: 300
     height: 290
@@ -49,6 +50,8 @@ Item {
     }
 
     Rectangle {
+        id: purse
+
         anchors.horizontalCenter: parent.horizontalCenter
         y: 220
         width: 190
@@ -78,6 +81,9 @@ Item {
             align: Text.AlignHCenter
         }
     }
+
+    CoinTrail { name: seat.name + ".winnings"; fromTransform: seat.pot; toTransform: purse }
+    CoinTrail { name: seat.name + ".stake"; fromTransform: purse; toTransform: seat.pot }
 
     ChatBubble {
         anchors.horizontalCenter: parent.horizontalCenter

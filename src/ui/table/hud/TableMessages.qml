@@ -9,12 +9,6 @@ Item {
         y: 108
     }
 
-    MessagePill {
-        name: "hud.error"
-        y: parent.height - height - 12
-        edge: Theme.red
-    }
-
     View {
         id: banner
 
