@@ -28,7 +28,9 @@ void BallPoolGameManager::Initialize(Handle<PhysicsManager> physics, Handle<Ball
     listen(physics->OnBallSleep, [this](int ballId, Vec3) { balls[ballId]->OnState(BallState::EndMove); });
 }
 
-void BallPoolGameManager::showMotion(Ball& ball) { ball.OnState(ball.inPocket() ? BallState::MoveInPocket : BallState::Move); }
+void BallPoolGameManager::showMotion(Ball& ball) {
+    ball.OnState(ball.inPocket() ? BallState::MoveInPocket : BallState::Move);
+}
 
 Handle<PlayAgainMenu> BallPoolGameManager::playAgainMenu() { return BallPool::GameManager::Instance()->playAgainMenu; }
 
@@ -36,6 +38,7 @@ void BallPoolGameManager::OnStartShot(const QString&) {
     for (const Handle<Ball>& ball : balls) ball->OnState(BallState::SetState);
     balls[OctaroPoolGameLogic::cueBallId]->OnState(BallState::StartMove);
     calculateTime = false;
+    silenceTicking();
     OnStopTime.raise();
 }
 

@@ -119,7 +119,8 @@ void BallPoolPlayer::SaveCoins() {
     if (BallPoolGameLogic::playMode == PlayMode::OnLine) return profile->UpdateCoins(mainPlayer()->coins);
 
     for (const BallPoolPlayer* player : seated())
-        if (player != mainPlayer()) DataManager::SetInt("PlayerCoins" + QString::number(player->playerId), player->coins);
+        if (player != mainPlayer())
+            DataManager::SetInt("PlayerCoins" + QString::number(player->playerId), player->coins);
     profile->UpdateCoinsWithoutSave(mainPlayer()->coins);
 }
 

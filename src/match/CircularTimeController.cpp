@@ -24,6 +24,7 @@ int stageAt(float remaining) {
 
 void CircularTimeController::onStart() {
     timerAudioSource.clip = timerTickingAudio;
+    timerAudioSource.loop = true;
     timerAudioSource.volume = AudioManager::CurrentSFXVolume();
 }
 
@@ -36,7 +37,9 @@ void CircularTimeController::OnUpdateTime(float share) {
     if (stage == lastStage) SetTimerTickSound(true);
 
     Ring& ring = myTurn ? slider1 : slider2;
-    ring.color = stage == freshTurn ? Color(1) : mix(ring.color, timerColors[stage], stages[stage].blendRate * time().delta());
+    ring.color = stage == freshTurn
+                     ? Color(1)
+                     : korvi::mix(ring.color, timerColors[stage], stages[stage].blendRate * time().delta());
     ring.image.setColor(ring.color);
     ring.image.setExtra("Play", stage == lastStage && remaining > 0);
     ring.image.setFill(remaining);

@@ -56,7 +56,8 @@ Routine GameManager::onLinkLost() {
     // Asked again whenever another dialog has taken its place: the table has nothing else to offer.
     Popup& popup = gameUIController->popup;
     for (bool goingHome = false; !goingHome;) {
-        popup.Show("Oops!", "The connection to the match was lost.", PopUpType::Ok, bind([this] { gameUIController->GoHome(true); }), {}, "Go Home");
+        popup.Show("Oops!", "The connection to the match was lost.", PopUpType::Ok,
+                   bind([this] { gameUIController->GoHome(true); }), {}, "Go Home");
         co_await until([&popup] { return !popup.IsVisible(); });
         goingHome = leaveRoutine_.running();
     }

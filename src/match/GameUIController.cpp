@@ -42,7 +42,8 @@ void GameUIController::onCreate() {
     productCue2D = scenes().find<ProductCue2D>();
     if (!NetworkManager::initialized) return setEnabled(false);
 
-    camera2D->orthographicSize = display().aspect() > wideScreenAspect ? iphonexScreenMultiplyer : otherScreenMultiplyer;
+    camera2D->orthographicSize =
+        display().aspect() > wideScreenAspect ? iphonexScreenMultiplyer : otherScreenMultiplyer;
     is3D = OctaroPoolNetworkGameAdapter::is3DGraphics && DataManager::GetIntData(viewKey) == 1;
     widgets->shotOnUpToggle.setOn(DataManager::GetIntData(manualShotKey) == 0);
     offerControls();
@@ -94,8 +95,10 @@ void GameUIController::connectQuickChat() {
     for (const char* text : Constants::CHAT_TEXT_MESSAGES) widgets->chatTexts.append({{"text", text}});
     for (const Texture& emoji : gameManager->ballsUIManager->chatEmojiImages)
         widgets->chatEmoji.append({{"picture", QVariant::fromValue(emoji)}});
-    listen(widgets->chatTexts.onAction, [this](int row, const QString&) { gameManager->SendTextMessageToOpponent(row); });
-    listen(widgets->chatEmoji.onAction, [this](int row, const QString&) { gameManager->SendEmojiMessageToOpponent(row); });
+    listen(widgets->chatTexts.onAction,
+           [this](int row, const QString&) { gameManager->SendTextMessageToOpponent(row); });
+    listen(widgets->chatEmoji.onAction,
+           [this](int row, const QString&) { gameManager->SendEmojiMessageToOpponent(row); });
 }
 
 void GameUIController::CameraToggle() {

@@ -39,9 +39,9 @@ void GameUIController::connectExits() {
 
 void GameUIController::StopGame() {
     popup.Show("Exit Game", "Do you want to leave the game?", PopUpType::OkCancel, bind([this] {
-        if (OpponentPlayer::isAI) gameManager->EndMatchServerUpdate(MatchEndInfo::ofThisMatch(false, true));
-        ForceGoHome();
-    }));
+                   if (OpponentPlayer::isAI) gameManager->EndMatchServerUpdate(MatchEndInfo::ofThisMatch(false, true));
+                   ForceGoHome();
+               }));
 }
 
 void GameUIController::ForceGoHome() {
@@ -93,7 +93,8 @@ Routine GameUIController::TakeSSAndShare() {
     co_await endOfFrame();
     const auto path = platform::saveScreenshot(Constants::KORVI_SCREENSHOT_FILE_NAME);
     if (!path || !platform::shareFile(*path))
-        gameManager->ShowGameErrorInfo(path ? "Screenshot saved to " + *path : "The screenshot could not be saved", noticeSeconds);
+        gameManager->ShowGameErrorInfo(path ? "Screenshot saved to " + *path : "The screenshot could not be saved",
+                                       noticeSeconds);
 }
 
 } // namespace korvi

@@ -63,14 +63,16 @@ Routine GameUIController::refreshRecord() {
     for (int attempt = 0; attempt < recordAttempts; ++attempt) {
         const auto reply = std::make_shared<std::optional<QString>>();
         KorviPool::Pool::GameManager::GetUserDetails(
-            Player::PlayerData().playerServerId, bind([reply](bool ok, const QString& text) { *reply = ok ? text : ""; }));
+            Player::PlayerData().playerServerId,
+            bind([reply](bool ok, const QString& text) { *reply = ok ? text : ""; }));
         co_await until([&reply] { return reply->has_value(); });
 
         const auto user = replyData<User>(true, **reply);
         if (user && user->gamesPlayed > Player::PlayerData().gamesPlayed) co_return adoptResults(*user);
         co_await seconds(secondsBetweenAttempts);
     }
-    if (BallPoolPlayer::mainPlayer()->isWinner) Player::PlayerData().currentGold += 2 * std::int64_t{BallPoolPlayer::prize()};
+    if (BallPoolPlayer::mainPlayer()->isWinner)
+        Player::PlayerData().currentGold += 2 * std::int64_t{BallPoolPlayer::prize()};
 }
 
 } // namespace korvi

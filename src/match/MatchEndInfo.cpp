@@ -14,7 +14,8 @@ MatchEndInfo MatchEndInfo::ofThisMatch(bool mainPlayerWon, bool byLeaving) {
                                                 : GAME_MODE::ONE_V_ONE;
     const QString& me = Player::PlayerData().playerServerId;
     const QString& opponent = OpponentPlayer::opponentPlayerData.playerServerId;
-    return {profile.theme, static_cast<int>(mode), mainPlayerWon ? me : opponent, mainPlayerWon ? opponent : me, byLeaving};
+    return {profile.theme, static_cast<int>(mode), mainPlayerWon ? me : opponent, mainPlayerWon ? opponent : me,
+            byLeaving};
 }
 
 } // namespace korvi

@@ -63,9 +63,13 @@ QString judgeFouls() {
 
 } // namespace
 
-Handle<Ball> OctaroPoolGameLogic::GetBlackBall(const std::vector<Handle<Ball>>& balls) { return findBall(balls, blackBallId); }
+Handle<Ball> OctaroPoolGameLogic::GetBlackBall(const std::vector<Handle<Ball>>& balls) {
+    return findBall(balls, blackBallId);
+}
 
-Handle<Ball> OctaroPoolGameLogic::GetCueBall(const std::vector<Handle<Ball>>& balls) { return findBall(balls, cueBallId); }
+Handle<Ball> OctaroPoolGameLogic::GetCueBall(const std::vector<Handle<Ball>>& balls) {
+    return findBall(balls, cueBallId);
+}
 
 bool OctaroPoolGameLogic::ballInPocket(const Ball& ball) { return ball.inPocket(); }
 

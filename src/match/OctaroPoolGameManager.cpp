@@ -113,7 +113,8 @@ void OctaroPoolGameManager::OpenPlayAgainMenu() {
     CallOnGameComplite();
 
     const bool canRematch = BallPoolGameLogic::isOnLine() && NetworkManager::mainPlayer->canPlayOnLine();
-    Log::info(canRematch ? "<color=green>Enabled Rematch Button</color>" : "<color=red>Disabled Rematch Button</color>");
+    Log::info(canRematch ? "<color=green>Enabled Rematch Button</color>"
+                         : "<color=red>Disabled Rematch Button</color>");
     playAgainMenu()->ShowPlayAgainButton(canRematch);
 }
 

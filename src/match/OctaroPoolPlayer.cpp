@@ -5,7 +5,9 @@
 
 namespace korvi {
 
-OctaroPoolPlayer* OctaroPoolPlayer::mainPlayer() { return dynamic_cast<OctaroPoolPlayer*>(BallPoolPlayer::mainPlayer()); }
+OctaroPoolPlayer* OctaroPoolPlayer::mainPlayer() {
+    return dynamic_cast<OctaroPoolPlayer*>(BallPoolPlayer::mainPlayer());
+}
 
 OctaroPoolPlayer* OctaroPoolPlayer::otherPlayer() {
     return dynamic_cast<OctaroPoolPlayer*>(BallPoolPlayer::otherPlayer());

@@ -67,7 +67,8 @@ void PlayAgainMenu::RoomJoinEffect(int index) {
 
 void PlayAgainMenu::count(const UITransformAnimationData& trail, ui::Label& label, int from, int to) {
     label.setText(QString::number(from));
-    uIFxManager->countAlong(trail, from, to, effect_->bind([&label](int amount) { label.setText(QString::number(amount)); }));
+    uIFxManager->countAlong(trail, from, to,
+                            effect_->bind([&label](int amount) { label.setText(QString::number(amount)); }));
 }
 
 void PlayAgainMenu::HideIwantPlayAgainView() {
@@ -82,7 +83,8 @@ void PlayAgainMenu::RematchJoinEffect() {
     HideIwantPlayAgainView();
 
     Callback<> startRematch = effect_->bind([] { scenes().find<GameUIController>()->Play(); });
-    for (const auto& trail : rematchCoinAnimationDatas) uIFxManager->ShowCoinAnimation(trail, std::exchange(startRematch, {}));
+    for (const auto& trail : rematchCoinAnimationDatas)
+        uIFxManager->ShowCoinAnimation(trail, std::exchange(startRematch, {}));
 
     const int stake = NetworkManager::mainPlayerPrize();
     const UITransformAnimationData& trail = rematchCoinAnimationDatas.front();

@@ -31,7 +31,9 @@ void PlayerUI::onCreate() {
     });
 }
 
-PlayerData& PlayerUI::record() const { return isMainPlayer ? Player::PlayerData() : OpponentPlayer::opponentPlayerData; }
+PlayerData& PlayerUI::record() const {
+    return isMainPlayer ? Player::PlayerData() : OpponentPlayer::opponentPlayerData;
+}
 
 PlayerViewInfoUI& PlayerUI::card() const {
     HudWidgets& hud = *gameUIController->widgets;
@@ -48,10 +50,11 @@ void PlayerUI::showPicture() {
     if (record().playerTexture) return avatarImage.setTexture(record().playerTexture);
     if (record().imageUrl.isEmpty()) return;
     gameUIController->GetProfilePic(record().imageUrl, bind([this](bool fetched, const Texture& picture) {
-        if (fetched) record().playerTexture = picture;
-        avatarImage.setTexture(fetched ? picture : gameUIController->defaultProfileTexture);
-        card().playerPhoto.setTexture(avatarImage.texture());
-    }));
+                                        if (fetched) record().playerTexture = picture;
+                                        avatarImage.setTexture(fetched ? picture
+                                                                       : gameUIController->defaultProfileTexture);
+                                        card().playerPhoto.setTexture(avatarImage.texture());
+                                    }));
 }
 
 void PlayerUI::FillProfileDataForPlayer(const PlayerData& player, PlayerViewInfoUI& playerViewInfoUI) {

@@ -25,7 +25,9 @@ QString cueBallPocketed(const OctaroPoolPlayer& shooter) {
     return subject(shooter) + " pocketed the cue ball, \n" + (isLocal(shooter) ? "" : " ") + ballInHandAfter(shooter);
 }
 
-QString weakBreak(const OctaroPoolPlayer& shooter) { return "Break up of balls was weak, \n" + ballInHandAfter(shooter); }
+QString weakBreak(const OctaroPoolPlayer& shooter) {
+    return "Break up of balls was weak, \n" + ballInHandAfter(shooter);
+}
 
 QString blackPocketedTooSoon(const OctaroPoolPlayer& shooter) {
     return subject(shooter) + " pocketed the black ball " + (shooter.isCueBall ? "with cue ball" : "");
@@ -46,6 +48,8 @@ QString outOfTime(const OctaroPoolPlayer& shooter) {
     return shooter.name + " run out of time, \n" + ballInHandAfter(shooter) + " ";
 }
 
-QString group(const OctaroPoolPlayer& localPlayer) { return localPlayer.isSolids ? "You are Solid!" : "You are Stripes!"; }
+QString group(const OctaroPoolPlayer& localPlayer) {
+    return localPlayer.isSolids ? "You are Solid!" : "You are Stripes!";
+}
 
 } // namespace korvi::RuleMessages

@@ -56,7 +56,7 @@ TimeController& addTurnClock(GameObject& canvas) {
     clock.maxPlayTime = std::max(1.0f, setting<float>("match.turnSeconds"));
     const Color green(0.15f, 0.87f, 0.55f, 1), amber(0.97f, 0.77f, 0.27f, 1), red(0.95f, 0.25f, 0.22f, 1);
     clock.timerColors = {green, amber, red};
-    clock.timerTickingAudio = platform::Clip::Ticking;
+    clock.timerTickingAudio = platform::Clip::ClockTick;
     return clock;
 }
 
