@@ -30,6 +30,8 @@ public:
     const QString& Language() const { return m_Language_String; }
     /// Takes effect at once and is remembered. A name without a sound resource changes nothing.
     void SetLanguage(const QString& name);
+    /// What that language calls itself.
+    QString NativeName(const QString& name) { return load(name) ? m_LocalizedDictionary[name].name : name; }
     QString GetValue(const QString& key);
     bool HasKey(const QString& key) const { return m_LocalizedDictionary.value(m_Language_String).ContainsKey(key); }
     /// The family for the text that `GetValue` gave last.
