@@ -6,7 +6,8 @@ namespace korvi {
 
 void LanguageChoice::onEnable() {
     const auto manager = LocalizationManager::Instance();
-    listen(languages.onAction, [manager](int row, const QString&) { manager->SetLanguage(manager->m_Languages.value(row)); });
+    listen(languages.onAction,
+           [manager](int row, const QString&) { manager->SetLanguage(manager->m_Languages.value(row)); });
     listen(manager->onLanguageChanged, &LanguageChoice::refresh);
     for (const QString& name : manager->m_Languages) languages.append({{"name", manager->NativeName(name)}});
     refresh();

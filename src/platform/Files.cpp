@@ -23,7 +23,9 @@ std::optional<QByteArray> readFile(const QString& path) {
 
 bool replaceFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
+    // Flushed here, because commit() overlooks a failure of its own flush and would put a cut-off file in place.
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit())
+        return true;
     Log::error("Could not write " + path + ": " + file.errorString());
     return false;
 }

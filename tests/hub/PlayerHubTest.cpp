@@ -36,7 +36,8 @@ TEST_F(PlayerHub, BuildsTakeTurnsAndOneThatIsCutOffDoesNotBlockTheNext) {
 
 TEST_F(PlayerHub, TheImitatedLoginIsRememberedButSignsNobodyIn) {
     int successes = 0;
-    listen(NetworkManager::social().OnLogin, [&](LoginedState state) { successes += state == LoginedState::Successful; });
+    listen(NetworkManager::social().OnLogin,
+           [&](LoginedState state) { successes += state == LoginedState::Successful; });
     NetworkManager::Login("", "");
     NetworkManager::Disable();
     NetworkManager::Login("", "");

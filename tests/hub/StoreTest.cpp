@@ -20,7 +20,8 @@ protected:
 
     QStringList filesOnDisk() const {
         QStringList files;
-        for (QDirIterator file(dataFolder.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); file.hasNext();)
+        for (QDirIterator file(dataFolder.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+             file.hasNext();)
             files << file.next().remove(path(""));
         return files;
     }
@@ -113,7 +114,8 @@ TEST_F(Store, AFullDiskKeepsBothStoresAndTheNextSaveCatchesUp) {
 }
 
 TEST_F(Store, NoKeyWritesOutsideItsFolderOrSpoilsTheSave) {
-    const QStringList keys{"../../../escape", "/tmp/escape", "a\\b", "..", ".", QString("a") + QChar(0), QString(300, 'k')};
+    const QStringList keys{"../../../escape",       "/tmp/escape",    "a\\b", "..", ".",
+                           QString("a") + QChar(0), QString(300, 'k')};
     for (const QString& key : keys) DataManager::SetIntData(key, 1);
     DataManager::SetIntData("fine", 1);
     DataManager::SaveGameData();
@@ -123,7 +125,8 @@ TEST_F(Store, NoKeyWritesOutsideItsFolderOrSpoilsTheSave) {
 
 TEST_F(Store, AnUnreadableEntryCostsOnlyItself) {
     DownloadManager::SaveString(DataManager::Data::Int, "garbled", "12abc");
-    platform::replaceFile(path("Float/marked.dat"), "\xEF\xBB\xBF" "1.5");
+    platform::replaceFile(path("Float/marked.dat"), "\xEF\xBB\xBF"
+                                                    "1.5");
     QDir().mkdir(path("Int/folder.dat"));
     QFile::link("nowhere", path("Int/dangling.dat"));
     EXPECT_EQ(DataManager::GetIntData("garbled"), 0);

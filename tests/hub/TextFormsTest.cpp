@@ -37,7 +37,7 @@ TEST_F(TextForms, VectorsAreWrittenAsLettersOrSevenDigits) {
 
 TEST_F(TextForms, FaultyVectorsReadLenientlyOrNotAtAll) {
     const std::pair<const char*, Vec3> cases[] = {
-        {"(1, 2)", {1, 2, 0}}, {"(1,2,3,4)", {1, 2, 3}}, {"(a, 2, +3)", {0, 2, 3}}, {"1 2 3", {123, 0, 0}},
+        {"(1, 2)", {1, 2, 0}}, {"(1,2,3,4)", {1, 2, 3}}, {"(a, 2, +3)", {0, 2, 3}},       {"1 2 3", {123, 0, 0}},
         {"", {0, 0, 0}},       {"R", {0, 0, 0}},         {"(nan, inf, 1E99)", {0, 0, 0}},
     };
     for (const auto& [text, vector] : cases) {
@@ -47,8 +47,12 @@ TEST_F(TextForms, FaultyVectorsReadLenientlyOrNotAtAll) {
 }
 
 TEST_F(TextForms, SplittersKeepOnlyWhatWasClosed) {
-    const std::pair<const char*, QStringList> cases[] = {
-        {"[a; b ;c]more", {"a", "b", "c"}}, {"[a;b;c", {"a", "b"}}, {"[;]", {"", ""}}, {"[]", {""}}, {"]", {""}}, {"", {}}};
+    const std::pair<const char*, QStringList> cases[] = {{"[a; b ;c]more", {"a", "b", "c"}},
+                                                         {"[a;b;c", {"a", "b"}},
+                                                         {"[;]", {"", ""}},
+                                                         {"[]", {""}},
+                                                         {"]", {""}},
+                                                         {"", {}}};
     for (const auto& [text, fields] : cases) EXPECT_EQ(DataManager::ConvertDataToStringArray(text), fields) << text;
     EXPECT_EQ(DataManager::ConvertArrayDataToStringArray("[1; 2] [3;4]x"), (QStringList{"[1;2]", "[3;4]"}));
     EXPECT_TRUE(DataManager::ConvertArrayDataToStringArray("[1;2").isEmpty());
@@ -69,8 +73,14 @@ TEST_F(TextForms, ShotsAndColoursComeBackAndShortOnesAreRefused) {
 TEST_F(TextForms, AProfileSurvivesTheTripWhateverItsName) {
     Player::PlayerData().currentCue = 2;
     Player::PlayerData().experience = 150;
-    const auto profile = std::make_shared<PlayerProfile>(PlayerProfileDataInfo{
-        .id = "5f2a", .imageName = "avatar3", .userName = "Guest;12", .state = PlayerState::Playing, .coins = -5, .prize = 1000, .theme = 1, .isTournament = true});
+    const auto profile = std::make_shared<PlayerProfile>(PlayerProfileDataInfo{.id = "5f2a",
+                                                                               .imageName = "avatar3",
+                                                                               .userName = "Guest;12",
+                                                                               .state = PlayerState::Playing,
+                                                                               .coins = -5,
+                                                                               .prize = 1000,
+                                                                               .theme = 1,
+                                                                               .isTournament = true});
     const QString text = NetworkManager::PlayerToString(profile);
     EXPECT_EQ(text, "5f2a;;avatar3;Guest,12;4;-5;1000;2;3;1;False;True;");
 
