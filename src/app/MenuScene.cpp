@@ -17,6 +17,7 @@ void buildMenuScene() {
     core.uiManager = menu.ui;
 
     addHome(menu);
+    addMatchmaking(menu);
 
     canvas.add<ui::Navigator>(std::move(menu.routes), QStringList{"home", "login"});
 }

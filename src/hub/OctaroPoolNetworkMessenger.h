@@ -47,12 +47,13 @@ public:
     Handle<BallPool::GameManager> gameManager();
 
 private:
-    /// Present only while the opponent has the turn.
+    /// Present only while the opponent has the turn and has not struck.
     Handle<ShotController> opponentsCue();
-    Routine finishShot(Handle<ShotController> cue, float time);
+    Routine holdMessagesUntilJudged();
 
-    Handle<ShotController> shotController_;
-    Handle<BallPool::GameManager> gameManager_;
+    /// Present from the announcement of the opponent's shot until its copy has ended here.
+    Handle<PhysicsManager> copyingShot_;
+    Subscription shotEnd_;
 };
 
 } // namespace korvi

@@ -54,12 +54,14 @@ private:
     void OnPLayerJoinOrCreatedRoom();
     void sendProfile(const QString& message, const PlayerProfilePtr& profile);
     PlayerProfilePtr readProfile(const QString& text);
+    void startWithTurn(int turnId);
     Routine seatOpponent();
     void receive(const platform::RoomPlayer& sender, const QString& message, const Json& arguments);
 
     /// The one player whom messages go to and are taken from.
     std::optional<platform::RoomPlayer> opponentPlayer;
     Handle<OctaroPoolNetworkMessenger> messenger;
+    Handle<BallPool::GameManager> rematchAskedAt_;
     RoutineHandle seating_;
     bool hasSentReady_ = false;
 };

@@ -42,7 +42,7 @@ struct RoomInfo {
 };
 
 /// The client of the room service (docs/rooms.md): two players meet in a named room and call each other, reliably
-/// and in order. Its state changes and its events are raised at the start of a frame only.
+/// and in order. What the service says takes effect at the start of a frame.
 class RoomClient : public Owner {
 public:
     struct Login {

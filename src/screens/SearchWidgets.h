@@ -11,6 +11,8 @@ class PlayerProfileUI;
 struct ThemeSelectionUI {
     /// Its value is the page in view.
     ui::Slider scrollSnap{"themes.page"};
+    ui::Button previous{"themes.previous"};
+    ui::Button next{"themes.next"};
     /// One row a theme: `prizeText`, `feeText`, and the pictures `title` and `preview`.
     ui::Rows themeDetails{"themes.list"};
 };
@@ -19,6 +21,12 @@ struct ThemeSelectionUI {
 struct SearchScreen {
     explicit SearchScreen(const QString& name)
         : view(name), waitingOpponent(name + ".status"), vs_gameObject(name + ".versus"), backButton(name + ".back") {}
+
+    void showStatus(const QString& text) {
+        waitingOpponent.setText(text);
+        waitingOpponent.setExtra("alpha", 1);
+        waitingOpponent.show();
+    }
 
     ui::View view;
     Handle<PlayerProfileUI> mainPlayerUI;

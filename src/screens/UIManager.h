@@ -231,6 +231,7 @@ public:
 
 private:
     void OnScrollPageChanged(int page);
+    Texture themeTitle(int theme) const;
     /// When the player's coins fall short, says so and offers an advertisement.
     bool checkCoinsFor(int theme);
     void preparePracticeMatch();
@@ -265,6 +266,9 @@ private:
     Routine WaitUntilDisconnectedFromService();
     void FailedToConnectToService();
     void joinRoom(const RoomData& room);
+    /// Gives the local profile the theme, the stake and the kind of the room being joined.
+    void stakeOnRoom();
+    void watchHandshake();
     Routine RestartMatchmaking();
     /// Searches again or, when the room was a friend's, gives up for that reason.
     void abandonRoom(const QString& reason);

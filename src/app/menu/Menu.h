@@ -39,6 +39,7 @@ void addProducts();
 
 // Each adds one area's objects, values, bindings and routes, from its own file in this folder.
 void addHome(Menu& menu);
+void addMatchmaking(Menu& menu);
 
 void addAccounts(Menu& menu);
 

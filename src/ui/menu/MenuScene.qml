@@ -5,6 +5,7 @@ Item {
     Backdrop {}
 
     Page { name: "home"; HomeScreen {} }
+    MatchmakingPages {}
 
     LoadingOverlay { name: "loading" }
     LoadingOverlay { name: "loadingTransparent"; opaque: false }

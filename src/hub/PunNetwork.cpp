@@ -1,0 +1,143 @@
+// The connection and the rooms.
+#include "hub/PunNetwork.h"
+
+#include "backend/Constants.h"
+#include "backend/Player.h"
+#include "backend/WebService.h"
+#include "hub/NetworkManager.h"
+#include "hub/PunCallbacks.h"
+#include "hub/SocialEngine.h"
+#include "platform/Preferences.h"
+
+namespace korvi {
+namespace {
+
+using platform::ClientState;
+using platform::roomService;
+
+constexpr int updatesPerSecond = 10;
+constexpr int backgroundTimeout = 25; // seconds
+constexpr int protocolBits = 0xff;
+constexpr int listedPlayerCount = 50;
+constexpr const char* themeProperty = "ThemeType";
+
+} // namespace
+
+void PunNetwork::onCreate() {
+    NetworkEngine::onCreate();
+    sendRate = updatesPerSecond;
+    roomService().sendRate = sendRate;
+    roomService().protocol = platform::preferences().getInt(Constants::POOL_MULTIPLAYER_PROTOCOL) & protocolBits;
+    roomService().backgroundTimeout = backgroundTimeout;
+    listenToRoomService();
+    object().add<WebService>();
+    if (!object().get<PunCallbacks>()) object().add<PunCallbacks>();
+}
+
+void PunNetwork::onEnable() {
+    NetworkEngine::onEnable();
+    listen(onPlayerJoinOrCreatedRoom, &PunNetwork::OnPLayerJoinOrCreatedRoom);
+}
+
+void PunNetwork::Inicialize() {
+    if (!messenger) messenger = object().add<OctaroPoolNetworkMessenger>();
+}
+
+void PunNetwork::OnMultiplayerProtocolFetched(int androidProtocol) {
+    platform::preferences().setInt(Constants::POOL_MULTIPLAYER_PROTOCOL, androidProtocol & protocolBits);
+}
+
+void PunNetwork::listenToRoomService() {
+    platform::RoomClient& service = roomService();
+    listen(service.onConnected, [this] { CallNetworkState(NetworkState::Connected); });
+    listen(service.onFailedToConnect, [this] { CallNetworkState(NetworkState::FiledToConnect); });
+    listen(service.onConnectionLost, [this] {
+        forgetRoom();
+        CallNetworkState(NetworkState::LostConnection);
+    });
+    listen(service.onCreatedRoom, [this] { CallNetworkState(NetworkState::CreatedRoom); });
+    listen(service.onLeftRoom, [this] {
+        forgetRoom();
+        CallNetworkState(NetworkState::LeftRoom);
+    });
+    listen(service.onPlayerEntered, [this](const platform::RoomPlayer& player) {
+        if (!opponentPlayer) opponentPlayer = player;
+    });
+    listen(service.onPlayerLeft, &PunNetwork::OnPlayerLeft);
+    listen(service.onCall, &PunNetwork::receive);
+}
+
+void PunNetwork::OnPlayerLeft() {
+    LeftRoom();
+    CallNetworkState(NetworkState::OtherPlayerLeftRoom);
+}
+
+void PunNetwork::forgetRoom() {
+    opponentPlayer.reset();
+    curPrize = 0;
+    opponenWaitingForYourTurn = false;
+    hasSentReady_ = false;
+    seating_.stop();
+}
+
+void PunNetwork::Connect(int region) {
+    if (!reachable()) return;
+    platform::RoomClient& service = roomService();
+    if (service.state() == ClientState::Queued) return service.disconnect(); // the next pass starts afresh
+    const QString& userId = Player::PlayerData().playerServerId;
+    if (service.userId() != userId) service.disconnect();
+    if (service.state() != ClientState::Disconnected || userId.isEmpty()) return;
+    Log::info("<color=blue>Player unique id :</color> " + userId);
+    service.connect({userId, WebService::sessionToken, gameVersion, region});
+}
+
+void PunNetwork::Disconnect() { roomService().disconnect(); }
+
+void PunNetwork::LeftRoom() { roomService().leaveRoom(); }
+
+Json PunNetwork::getRoomProperties(int themeIndex, bool isTounamentMatch, bool isPrivateMatch) {
+    return {{themeProperty, themeIndex}, {"isPrivate", isPrivateMatch}, {"isTournament", isTounamentMatch}};
+}
+
+std::optional<int> PunNetwork::roomTheme() {
+    if (!roomService().inRoom()) return std::nullopt;
+    return jsonField<std::optional<int>>(roomService().room()->properties, themeProperty);
+}
+
+// A listed room is named by its creator's profile text, so the lobby doubles as a list of waiting players.
+void PunNetwork::CreateRoom(int themeIndex, bool isTounamentMatch, bool isPrivateMatch) {
+    LeftRoom();
+    if (roomService().state() != ClientState::InLobby) return;
+    roomService().createRoom(NetworkManager::PlayerToString(NetworkManager::mainPlayer),
+                             {.properties = getRoomProperties(themeIndex, isTounamentMatch, isPrivateMatch)});
+}
+
+void PunNetwork::RandomMatchmakingWithFilters(int themeIndex, int prize) {
+    curPrize = prize;
+    roomService().joinRandomRoom(getRoomProperties(themeIndex, false, false));
+}
+
+std::optional<PlayerProfiles> PunNetwork::LoadPlayers() {
+    PlayerProfiles waiting;
+    for (const platform::RoomInfo& room : roomService().lobbyRooms()) {
+        if (std::ssize(room.players) >= room.maxPlayers) continue;
+        if (const auto profile = readProfile(room.name)) waiting.push_back(profile);
+    }
+    return waiting;
+}
+
+PlayerProfilePtr PunNetwork::readProfile(const QString& text) {
+    return NetworkManager::PlayerFromString(text, [this](const QString& id) { return ChackIsFriend(id); });
+}
+
+bool PunNetwork::ChackIsFriend(const QString& id) { return NetworkManager::social().GetFriendsId().contains(id); }
+
+Routine PunNetwork::updatePlayers() {
+    NetworkManager::social().UpdateFriendsList();
+    while (!NetworkManager::social().friendsListIsUpdated) co_await nextFrame();
+    NetworkManager::UpdatePlayers();
+    start(NetworkManager::LoadRandomPlayer());
+    start(NetworkManager::LoadFriendsAndRandomPlayers(listedPlayerCount));
+}
+
+} // namespace korvi
