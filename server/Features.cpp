@@ -16,6 +16,9 @@ void addFeatures(Server& server) {
     FEATURE(addModeration);
 
     // Matches
+    FEATURE(addMatchmaking);
+    FEATURE(addRelay);
+    FEATURE(addMatchResults);
 
     // App services
     FEATURE(addPush);
