@@ -15,4 +15,9 @@ Vec3 ClampPositionInCube(Vec3 position, float radius, const Transform& cube);
 /// The part of `origin` that is perpendicular to `vector`.
 Vec3 getPerpendicularToVector(Vec3 vector, Vec3 origin);
 
+/// Without its vertical part.
+inline Vec3 flat(Vec3 vector) { return {vector.x, 0, vector.z}; }
+/// The level unit vector that points the same way.
+inline Vec3 heading(Vec3 vector) { return normalized(flat(vector)); }
+
 } // namespace korvi::Geometry

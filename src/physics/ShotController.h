@@ -2,9 +2,10 @@
 
 #include "engine/math/Curve.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Physics.h"
 #include "engine/ui/Widgets.h"
-
-#include <optional>
+#include "physics/Impulse.h"
+#include "platform/Sound.h"
 
 namespace korvi {
 
@@ -18,9 +19,9 @@ class Load2DCue;
 class Load2DTable;
 class Load3DCue;
 class Load3DTableScene;
-class MeshRenderer;
 class OctaroPoolAIManager;
 class PhysicsManager;
+class Renderer;
 class Targeting2DManager;
 enum class MouseState;
 namespace BallPool {
@@ -41,7 +42,7 @@ public:
     // Set by the scene; the "cue" section of the settings gives the units.
     CueControlType cueControlType = CueControlType::FirstPerson;
     AISkill aISkill = AISkill::High;
-    std::uint32_t cueThirdPersonControlMask = 0;
+    LayerMask cueThirdPersonControlMask = 0;
     float cueBallMaxVelocity = 0;
     float cueBallJumpVelocity = 0;
     float ForceMultiplier = 2;
@@ -78,11 +79,11 @@ public:
     Handle<GameObject> hand;
     /// The ghost ball.
     Handle<GameObject> ballChecker;
-    Handle<MeshRenderer> ballCheckerRenderer;
+    Handle<Renderer> ballCheckerRenderer;
     Handle<LineRenderer> cueBallSimpleLine, targetBallSimpleLine;
 
     // For others to read.
-    std::uint32_t clothLayer = 0, boardLayer = 0, ballLayer = 0, cueBallLayer = 0; // masks
+    LayerMask clothLayer = 0, boardLayer = 0, ballLayer = 0, cueBallLayer = 0;
     /// The pull-back, from 0 down to minus `cueSlidingMaxDisplacement`.
     float cueSliderDisplacementZ = 0;
     float force = 0;
@@ -110,6 +111,10 @@ public:
     bool canShoot() const;
     /// Brings the cue to the cue ball, wherever that now is.
     void addressCueBall();
+    /// Puts a ball on the cloth, out of its pocket if it is in one.
+    void putOnTable(Ball& ball, Vec3 position);
+    /// The cue has been put away while the balls roll.
+    bool isParked() const { return cueVertical->parent() != cuePivot.get(); }
 
     // Aim prediction. Each probe remembers what it reported.
     void TryCalculateShot(bool forceCalculate);
@@ -129,6 +134,8 @@ public:
     bool release();
     /// Calls off the stroke, or the computed shot, that is under way.
     void UndoShot();
+    /// In degrees, within `minVertical` and `maxVertical`.
+    void setElevation(float pitch);
     void SetCueTargetingPosition(Vec3 normalizedPosition);
     void RessetCueForTargeting();
     void RessetCueAfterTargeting();
@@ -136,6 +143,10 @@ public:
     // Computed shots.
     /// Cuts the running play-out short, and strikes as the shot button does.
     void strikeComputedShot();
+
+    // The pointer. The cue-movement area is wherever no control takes it.
+    void OnCueMovementAllowedAreaEnter() { isInsideCueMovementAllowedArea = true; }
+    void OnCueMovementAllowedAreaExit() { isInsideCueMovementAllowedArea = false; }
 
     // The opponent.
     void CueControlFromNetwork(float yaw, float pitch, Vec2 tipOffset, float pullBackZ, float strength);
@@ -150,8 +161,155 @@ public:
     void SetOpponentTableURLs(const QString& boardURL, const QString& clothURL, const QString& clothColor);
 
 private:
-    bool _opponenIsReadToPlay = false;
+    /// What the aim prediction depends on.
+    struct Aim {
+        Vec3 shotPoint, cueBallPosition, forward;
+        float force = 0;
+    };
+    /// The rig's local values, as they travel to the opponent.
+    struct Pose {
+        float cuePivotLocalRotationY = 0;
+        float cueVerticalLocalRotationX = 0;
+        Vec2 cueDisplacementLocalPositionXY;
+        float cueSliderLocalPositionZ = 0;
+    };
+    /// A strength up to this is no shot.
+    static constexpr float leastForce = 0.03f;
+
+    // Set-up.
+    void onCreate() override;
+    void onEnable() override;
+    void onStart() override;
+    void onUpdate() override;
+    void placeCamera();
+    void setUpPlay();
+
+    // Turns.
+    Routine SetControl();
+    Routine waitForOpponent();
+    void OnShotEnded();
+    void returnBallsToTable();
+    void straightenCue();
+
+    // Aim prediction.
+    Aim currentAim() const;
+    Pose currentPose() const;
+    void showBallHit(const CastHit& hit, BallListener& target);
+    void showCushionHit(const CastHit& hit);
+    void showMiss();
+    void turnCueTo(Vec3 direction);
+
+    // Power, spin and the stroke.
+    float pullBack() const;
+    void clampPullBack(float displacement);
+    Impulse impulseAlong(Vec3 direction) const;
+    void OnShot(bool follow);
+    void beginShot();
+    Routine WaitAndStartShot();
+    Routine ownShot();
+    Routine stroke();
+    void DecreaseAICount();
+    void strike(Impulse impulse);
+    void OnStartShot();
+    void parkCue();
+
+    // Ball in hand.
+    void CheckActivateHand();
+    void placeHand(bool besideCue);
+    bool handleBallInHand(MouseState state);
+    void TryingToSelectBall();
+    void TryingToMoveBall();
+    void UnselectBall();
+    void moveCueBall(Vec3 position);
+    void settleCueBall(Vec3 position);
+
+    // Computed shots.
+    void OnStartCalculateAI();
+    void OnShotChosen(BallPoolAIManager& computer);
+    Routine playOut();
+    Routine carryCueBall();
+    Routine swingCue();
+    void layOutComputedShot();
+    void handOverComputedShot();
+    void callOffComputedShot();
+
+    // Replays.
+    void setUpReplay();
+    void replayShot();
+    void selectNextReplay();
+
+    // The pointer.
+    void InputOutput_OnMouseState(MouseState state);
+    bool isMeantForCue(MouseState state);
+    void releasePowerSlider();
+    bool isPointerNearCueBall() const;
+    void ControlIn2D(MouseState state);
+    void aimWithMouseIn2D(MouseState state);
+    void dragAroundCueBall();
+    void ControlIn3D(MouseState state);
+    void pressIn3D();
+    void dragInFirstPerson(MouseState state);
+    void dragOnCueBall();
+    void TargetingAtTargetBallInThirdPerson();
+    void targetCueBall();
+    void RessetFromTargetingAtCueBall();
+    void endTargeting();
+    void moveCameraToward(const GameObject& pose, float fraction);
+    Routine MoveCameraToStandartPosition();
+
+    // The opponent.
+    void PhysicsManager_OnSaveEndStartReplay(const QString& shotText);
+    Routine opponentsShot();
+    void followOpponentsPose(float fraction);
+    void glideCueBall();
+
+    ui::Slider forceSlider{"cue.power"};
+    ui::Picture sliderCue_Image{"cue.powerCue"};
+    /// Covers the cue's controls while the player may not act.
+    ui::View shotBack{"cue.blocker"};
+    ui::View haveReplayText{"cue.noReplay"};
+    ui::View waitingOpponent{"cue.waiting"};
+    platform::SoundSource cueHitBall;
+    platform::Clip hitBallClip = platform::Clip::CueStrike;
+
+    float cueBallRadius = 0;
     float jumpFactor = 0;
+    Quat cueVerticalStartRotation;
+    float cameraRotationZ = 0; // the cue's elevation, in degrees
+    Vec3 cueDisplacementOnBall{0};
+    Vec3 savedCueSliderLocalPosition{0};
+    Vec3 shotPoint{0};
+    float cueBallCheckBallDistance = 0;
+    Aim oldAim;
+    /// The pose last reported to the opponent, or last received from there.
+    Pose sharedPose;
+
+    CueStateType cueStateType = CueStateType::Non;
+    MouseState mouseState{};
+    Vec2 cueForwardInScreen{0};
+    /// The 3D view is on only while spin is being set.
+    bool from2D = false;
+    bool isInsideCueMovementAllowedArea = false;
+    /// The press that is being held began in the cue-movement area.
+    bool canMoveCue = false;
+    /// The power slider is being dragged.
+    bool stretchCue = false;
+
+    /// The held cue ball's last free spot, or the opponent's last word on it.
+    Vec3 ballPosition{0};
+    Vec3 smoothBallPosition{0};
+    Vec3 chackPosition{0};
+
+    bool shotFromAI = false;
+    bool useAI = false;
+    /// The strength of the shot being laid out, and where its cue ball stood before.
+    float impluse = 0;
+    Vec3 initialCueBallPos{0};
+
+    Impulse impulseFromNetwork;
+    bool _opponenIsReadToPlay = false;
+
+    RoutineHandle controlRoutine, shotRoutine, playOutRoutine, cameraRoutine;
 };
 
 } // namespace korvi
