@@ -131,8 +131,8 @@ void ShotController::layOutComputedShot() {
 
     if (!BallPoolGameLogic::controlInNetwork()) return;
     const auto [yaw, pitch, tipOffset, pullBackZ] = currentPose();
-    NetworkManager::network().SendRemoteMessage("SetBallPosition", cueBall->position());
-    NetworkManager::network().SendRemoteMessage("OnForceSendCueControl", yaw, pitch, tipOffset, pullBackZ, force);
+    NetworkManager::network().SendRemoteMessage("SetBallPosition", {cueBall->position()});
+    NetworkManager::network().SendRemoteMessage("OnForceSendCueControl", {yaw, pitch, tipOffset, pullBackZ, force});
 }
 
 void ShotController::handOverComputedShot() {

@@ -1,4 +1,5 @@
 #include "app/Scenes.h"
+#include "app/table/CueRig.h"
 #include "app/table/Match.h"
 #include "app/table/Table.h"
 
@@ -8,9 +9,9 @@ void buildTableScene() {
     BallPool::GameManager& match = buildMatch();
     const Table table = buildTableBodies();
 
-    // Looks.
+    buildCueRig(table, match);
 
-    // Cue.
+    // Looks.
 
     connectMatch(match);
 }
