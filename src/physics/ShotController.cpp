@@ -6,6 +6,7 @@
 #include "match/OctaroPoolAIManager.h"
 #include "physics/Ball.h"
 #include "physics/InputOutput.h"
+#include "physics/Layers.h"
 #include "physics/PhysicsManager.h"
 #include "physics/Turn.h"
 #include "products/ProductLines.h"
@@ -17,10 +18,10 @@ void ShotController::onCreate() {
 
     if (const float bought = ProductLines::lineLength(); bought != 0) lineLength = bought;
     cueBallRadius = cueBall->object().scale().x / 2;
-    clothLayer = physics().mask("Cloth");
-    boardLayer = physics().mask("Board");
-    ballLayer = physics().mask("Ball");
-    cueBallLayer = physics().mask("CueBall");
+    clothLayer = physics().mask(Layers::cloth);
+    boardLayer = physics().mask(Layers::board);
+    ballLayer = physics().mask(Layers::ball);
+    cueBallLayer = physics().mask(Layers::cueBall);
     cueVerticalStartRotation = cueVertical->localRotation;
     ballPosition = smoothBallPosition = chackPosition = cueBall->position();
     sharedPose = currentPose();

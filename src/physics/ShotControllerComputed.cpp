@@ -85,7 +85,7 @@ Routine ShotController::carryCueBall() {
                                            glm::distance(initialCueBallPos, destination) / acrossBoardDistance);
     const Callback<float> carry = bind([this, destination](float progress) {
         hand->setActive(false);
-        moveCueBall(mix(initialCueBallPos, destination, progress));
+        moveCueBall(korvi::mix(initialCueBallPos, destination, progress));
     });
     offerHand();
     co_await seconds(rng().range(shortestThought, longestThought));

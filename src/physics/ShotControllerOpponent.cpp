@@ -48,8 +48,8 @@ void ShotController::followOpponentsPose(float fraction) {
     const bool arrived = std::abs(deltaAngle(cuePivot->localEulerAngles().y, yaw)) < settleWithin;
     cuePivot->localRotation = arrived ? euler({0, yaw, 0}) : mix(cuePivot->localRotation, euler({0, yaw, 0}), fraction);
     cueVertical->localRotation = mix(cueVertical->localRotation, euler({pitch, 0, 0}), fraction);
-    cueDisplacement->localPosition = mix(cueDisplacement->localPosition, Vec3(tipOffset, 0), fraction);
-    cueSlider->localPosition = mix(cueSlider->localPosition, Vec3(0, 0, pullBackZ), fraction);
+    cueDisplacement->localPosition = korvi::mix(cueDisplacement->localPosition, Vec3(tipOffset, 0), fraction);
+    cueSlider->localPosition = korvi::mix(cueSlider->localPosition, Vec3(0, 0, pullBackZ), fraction);
     targeting2DManager->SetPointTargetingPosition(-cueDisplacement->localPosition / cueBallRadius);
 }
 
@@ -70,7 +70,7 @@ void ShotController::SetBallPositionFromNetwork(Vec3 ballNewPosition) {
 }
 
 void ShotController::glideCueBall() {
-    moveCueBall(smoothBallPosition = mix(smoothBallPosition, ballPosition, time().delta() * followRate));
+    moveCueBall(smoothBallPosition = korvi::mix(smoothBallPosition, ballPosition, time().delta() * followRate));
 }
 
 void ShotController::PhysicsManager_OnSaveEndStartReplay(const QString& shotText) {

@@ -116,7 +116,7 @@ void ShotController::endTargeting() {
 
 void ShotController::moveCameraToward(const GameObject& pose, float fraction) {
     GameObject& camera = cueCamera->object();
-    camera.setPosition(mix(camera.position(), pose.position(), fraction));
+    camera.setPosition(korvi::mix(camera.position(), pose.position(), fraction));
     camera.setRotation(mix(camera.rotation(), pose.rotation(), fraction));
 }
 

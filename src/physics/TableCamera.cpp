@@ -31,7 +31,7 @@ void TableCamera::onUpdate() {
     if (glm::distance(closeUp.localPosition, goal.localPosition) < arrivesWithin) {
         closeUp = goal;
     } else {
-        closeUp.localPosition = mix(closeUp.localPosition, goal.localPosition, time().delta() * followRate);
+        closeUp.localPosition = korvi::mix(closeUp.localPosition, goal.localPosition, time().delta() * followRate);
         closeUp.localRotation = mix(closeUp.localRotation, goal.localRotation, time().delta() * followRate);
     }
 
@@ -39,7 +39,7 @@ void TableCamera::onUpdate() {
     const Transform& from = overviewShare == 1 ? *overview : closeUp;
     const Transform& to = overviewShare == 0 ? closeUp : *overview;
     const float share = eased(Ease::InOutSine, overviewShare);
-    object().setPosition(mix(from.position(), to.position(), share));
+    object().setPosition(korvi::mix(from.position(), to.position(), share));
     object().setRotation(mix(from.rotation(), to.rotation(), share));
 }
 

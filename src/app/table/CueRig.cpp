@@ -9,6 +9,7 @@
 #include "match/OctaroPoolAIManager.h"
 #include "physics/Ball.h"
 #include "physics/InputOutput.h"
+#include "physics/Layers.h"
 #include "physics/PhysicsManager.h"
 #include "physics/PocketListener.h"
 #include "physics/ShotController.h"
@@ -38,7 +39,7 @@ void setValues(ShotController& cue) {
     using Skill = ShotController::AISkill;
     cue.cueControlType = setting<QString>("cue.control") == "thirdPerson" ? Control::ThirdPerson : Control::FirstPerson;
     cue.aISkill = setting<QString>("cue.computerSkill") == "normal" ? Skill::Normal : Skill::High;
-    cue.cueThirdPersonControlMask = physics().mask("Cloth");
+    cue.cueThirdPersonControlMask = physics().mask(Layers::cloth);
     cue.cueBallMaxVelocity = setting<float>("cue.maxVelocity");
     cue.cueBallJumpVelocity = setting<float>("cue.jumpVelocity");
     cue.ForceMultiplier = setting<float>("cue.forceMultiplier");
