@@ -46,7 +46,7 @@ bool CheckBoardl(Vec3 direction, float cueBallRadius, Vec3 cueBallPosition, Vec3
 bool CheckBoardls(float cueBallRadius, Vec3 cueBallPosition, Vec3 targetPoint, const BallListener& targetBall,
                   Line& best, LayerMask ballsLayer, LayerMask boardLayer) {
     bool found = false;
-    for (const Vec3 direction : {Axis::right, -Axis::right, Axis::forward, -Axis::forward})
+    for (const Vec3& direction : {Axis::right, -Axis::right, Axis::forward, -Axis::forward})
         found |= CheckBoardl(direction, cueBallRadius, cueBallPosition, targetPoint, targetBall, best, ballsLayer,
                              boardLayer);
     return found;

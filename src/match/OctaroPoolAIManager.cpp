@@ -12,7 +12,8 @@ bool OctaroPoolAIManager::FindException(int ballId) const {
 
     for (const OctaroPoolPlayer* player : {OctaroPoolPlayer::mainPlayer(), OctaroPoolPlayer::otherPlayer()}) {
         if (!player || !player->myTurn) continue;
-        return player->isBlack ? !Rules::isBlackBall(ballId) : !OctaroPoolPlayer::PlayerHasSomeBallType(*player, ballId);
+        return player->isBlack ? !Rules::isBlackBall(ballId)
+                               : !OctaroPoolPlayer::PlayerHasSomeBallType(*player, ballId);
     }
     return false;
 }

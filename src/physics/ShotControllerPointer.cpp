@@ -45,7 +45,8 @@ bool ShotController::isMeantForCue(MouseState state) {
     case MouseState::Press: return canMoveCue;
     case MouseState::Up: return std::exchange(canMoveCue, false);
     // A mouse reports one more move just before its release.
-    case MouseState::Move: return isInsideCueMovementAllowedArea && uiController->shotOnUp && !input().pointerReleased();
+    case MouseState::Move:
+        return isInsideCueMovementAllowedArea && uiController->shotOnUp && !input().pointerReleased();
     default: return false;
     }
 }
@@ -77,8 +78,8 @@ void ShotController::ControlIn2D(MouseState state) {
 void ShotController::aimWithMouseIn2D(MouseState state) {
     if (state == MouseState::Press && uiController->shotOnUp) {
         const Vec3 tip = cueSlider->position();
-        const Vec3 along = InputOutput::WorldToScreenPoint(tip + cueSlider->forward()) -
-                           InputOutput::WorldToScreenPoint(tip);
+        const Vec3 along =
+            InputOutput::WorldToScreenPoint(tip + cueSlider->forward()) - InputOutput::WorldToScreenPoint(tip);
         const float speed = glm::dot(InputOutput::mouseScreenSpeed, normalized({along.x, along.y, 0}));
         cueStateType = CueStateType::StretchCue;
         return clampPullBack(cueSliderDisplacementZ + speed * cueSlideSpeed * time().delta());
