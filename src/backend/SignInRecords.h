@@ -18,6 +18,12 @@ struct Data {
 
 /// The reply to every sign-in and link request.
 using SignInCallBack = ApiReply<Data>;
+
+/// A reply that reports failure when the request failed or its text cannot be read.
+inline SignInCallBack signInReply(bool ok, const QString& text) {
+    return ok ? parseRecord<SignInCallBack>(text).value_or(SignInCallBack()) : SignInCallBack();
+}
+
 /// Its payload is the address of the stored picture.
 using ImageUploadResponse = ApiReply<QString>;
 
@@ -56,6 +62,13 @@ struct SessionVerify {
 
     KORVI_FIELDS(sessionToken)
 };
+
+/// The `statusCode` in the reply to a link check.
+namespace LinkStatus {
+inline constexpr int linked = 200;
+inline constexpr int emailNotVerified = 400;
+inline constexpr int heldByAnother = 409;
+} // namespace LinkStatus
 
 struct CheckLinkWithSocial {
     QString name;

@@ -1,0 +1,79 @@
+#include "backend/WebService.h"
+
+#include "backend/ApiReply.h"
+#include "backend/Constants.h"
+#include "backend/JsonHelper.h"
+#include "platform/Http.h"
+
+#include <QUuid>
+
+namespace korvi {
+namespace {
+
+enum HttpStatus { badRequest = 400, unauthorized = 401, serverError = 500 };
+
+/// The head of a successful reply.
+struct APIResponse {
+    int statusCode = 0;
+    QString message;
+
+    KORVI_FIELDS(statusCode, message)
+};
+
+QString failureText(const platform::HttpCall& call) {
+    switch (call.status()) {
+    case badRequest: return Constants::API_ERROR_400;
+    case unauthorized: return Constants::API_ERROR_401;
+    case serverError: return Constants::API_ERROR_500;
+    default: return call.ok() ? QString(Constants::API_ERROR_EMPTY_RESPONSE) : call.error();
+    }
+}
+
+void logOutcome(const platform::HttpCall& call) {
+    const QString reply = JsonHelper::withoutSecrets(call.text());
+    if (call.isTransportError()) {
+        Log::error("Error While Sending: " + call.error());
+    } else if (call.isHttpError()) {
+        Log::error("Error While Sending: " + call.error() + " Code Is " + QString::number(call.status()) + "response" +
+                   reply);
+    } else if (!reply.isEmpty()) {
+        if (const auto head = parseRecord<APIResponse>(reply)) Log::info(QString("Status Code %1").arg(head->statusCode));
+        Log::info("Callback\n " + reply);
+    }
+}
+
+} // namespace
+
+RoutineHandle WebService::SendRequest(const QString& url, const QString& jsonMessage, RequestCallback callback,
+                                      const QString& type, bool useSession, const QString& token) {
+    Log::info("url : " + url);
+    Log::info("json : " + JsonHelper::withoutSecrets(jsonMessage));
+    platform::HttpRequest request{url, type.toLatin1(), {{"Content-Type", "application/json"}}, jsonMessage.toUtf8()};
+    if (usetoken && useSession) request.headers.append({"authorization", (token.isEmpty() ? sessionToken : token).toUtf8()});
+    return start(exchange(std::move(request), std::move(callback)));
+}
+
+RoutineHandle WebService::SendFormRequest(const QString& url, const QByteArray& data, RequestCallback callback) {
+    Log::info("url : " + url);
+    const QByteArray boundary = QUuid::createUuid().toByteArray(QUuid::Id128);
+    platform::HttpRequest request{url, "POST"};
+    request.headers = {{"Content-Type", "multipart/form-data; boundary=" + boundary},
+                       {"authorization", sessionToken.toUtf8()}};
+    request.body = "--" + boundary +
+                   "\r\nContent-Disposition: form-data; name=\"profileAvatar\"; filename=\"avatar\""
+                   "\r\nContent-Type: image/png\r\n\r\n" +
+                   data + "\r\n--" + boundary + "--\r\n";
+    return start(exchange(std::move(request), std::move(callback)));
+}
+
+Routine WebService::exchange(platform::HttpRequest request, RequestCallback callback) {
+    const platform::HttpCall call(request);
+    co_await nextFrame(); // even a request that cannot be sent reports only after its sender has returned
+    co_await call.finished();
+    logOutcome(call);
+    if (call.status() == unauthorized) onRequestInvalid.raise(jsonField<QString>(parseJson(call.text()), "type"));
+    const bool ok = call.ok() && !call.body().isEmpty();
+    callback(ok, ok ? call.text() : failureText(call));
+}
+
+} // namespace korvi
