@@ -1,4 +1,6 @@
 #include "app/Game.h"
+#include "engine/core/Settings.h"
+#include "platform/SecretStore.h"
 #include "platform/Signals.h"
 #include "platform/sound/Speaker.h"
 
@@ -18,6 +20,7 @@ int play(const Options& options) {
     const Game game(options);
     engine().time.uptime = uptime;
     engine().provide(platform::makeDeviceSpeaker());
+    if (setting<bool>("account.useKeychain")) engine().provide(platform::SecretStore::withKeychain());
 
     QTimer frames;
     frames.setTimerType(Qt::PreciseTimer);

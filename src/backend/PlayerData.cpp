@@ -1,5 +1,6 @@
 #include "backend/PlayerData.h"
 
+#include "backend/Extensions.h"
 #include "backend/User.h"
 
 #include <cmath>
@@ -54,9 +55,6 @@ int PlayerData::GetPlayerLevelFromExp(int exp) {
     return static_cast<int>(std::sqrt(100.0 * exp + 625) + 25) / 50;
 }
 
-int PlayerData::coins() const {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(currentGold, Limits::min(), Limits::max()));
-}
+int PlayerData::coins() const { return KorviPool::Extensions::SaturateToInt(currentGold); }
 
 } // namespace korvi

@@ -9,9 +9,6 @@ namespace korvi {
 /// Shown wherever a player has no picture.
 Texture defaultProfilePicture();
 
-/// The picture's upper-left square; empty for an empty picture.
-Texture squarePicture(const Texture& picture);
-
 /// Downloads a player's picture and reports once: true with its square, or false with nothing when the address is
 /// not http(s), the download fails, or the picture is corrupt or huge. Start it or await it like any routine.
 Routine fetchProfilePicture(QString url, Callback<bool, Texture> onFetched);

@@ -68,7 +68,7 @@ RoutineHandle WebService::SendFormRequest(const QString& url, const QByteArray& 
 
 Routine WebService::exchange(platform::HttpRequest request, RequestCallback callback) {
     const platform::HttpCall call(request);
-    co_await nextFrame(); // even a request that cannot be sent reports only after its sender has returned
+    if (call.done()) co_await nextFrame(); // a request that cannot be sent also reports after its sender has returned
     co_await call.finished();
     logOutcome(call);
     if (call.status() == unauthorized) onRequestInvalid.raise(jsonField<QString>(parseJson(call.text()), "type"));

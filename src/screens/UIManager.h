@@ -20,6 +20,7 @@ class NetworkGameAdapter;
 class ProductCue2D;
 class ProductTable2D;
 enum class NetworkState;
+class SignInManager;
 struct Data;
 struct FriendNotificationData;
 template <class Payload>
@@ -123,6 +124,7 @@ public:
     Event<PlayerData> OnGetPlayerData;
 
 private:
+    static SignInManager& signInManager();
     void listenToSignIn();
     void OnTryVerify(bool online);
     void OnVerifySession(bool ok);
@@ -130,6 +132,7 @@ private:
     void OnForgotPassword(bool ok, const QString& reply);
     void OnAppleLogin(bool ok);
     void showFirstScreen();
+    void beginSession();
 
     ui::View loginScreenView{"login"};
     SignUpScreenUI signUpScreenUI;
@@ -165,11 +168,14 @@ private:
     void usePicture(const Texture& picture);
     Routine adoptGamesServicePicture();
     void uploadGalleryPicture(const QString& path);
+    void storePictureAddress(const QString& address);
     void sendProfile();
     static Routine refreshMainPlayer();
 
     PlayerData playerdata;
+    /// Whatever is fetching or uploading the own picture; a newer picture or a logout stops it.
     RoutineHandle ownPictureRoutine;
+    RoutineHandle mainPlayerRefresh;
 
     // ---- Settings, linking and logout ----
 public:
@@ -184,10 +190,12 @@ public:
 
 private:
     void updateLinkButtons();
+    void forgetFriends();
     void OnGetSocialDetails(bool ok, const PlayerProfileData& details);
     void OnLinkCheck(bool ok, bool verified, const ApiReply<Data>& reply);
     void OnLinkCompleted(bool ok, const ApiReply<Data>& reply);
     void linkAccount(bool keepLinkedData);
+    void failLink(const QString& title, const QString& text);
     QString linkPictureUrl() const;
 
     SettingsScreenUI settingsScreenUI;

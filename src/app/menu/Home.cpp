@@ -1,7 +1,44 @@
 #include "app/menu/Menu.h"
+#include "backend/Constants.h"
+#include "screens/AudioManager.h"
+#include "screens/GraphicsChoice.h"
+#include "screens/UIManager.h"
 
 namespace korvi {
+namespace {
 
-void addHome(Menu& menu) { menu.addRoutes({{ui::Route::anywhere, "ShowHomeScreen", "home"}}); }
+void addSettings(Menu& menu) {
+    UIManager& screens = menu.ui;
+    scenes().create("AudioManager").add<AudioManager>();
+    menu.canvas.add<GraphicsChoice>();
+    menu.hold<ui::Slider>("settings.sfx").onValueChanged.subscribe(unowned(AudioManager::ControlSFX));
+    menu.hold<ui::Slider>("settings.music").onValueChanged.subscribe(unowned(AudioManager::ControlMusic));
+    menu.onClick("settings.facebook", screens.bind([&screens] { screens.CheckLinkwithSocial(LinkType::FACEBOOK); }));
+    menu.onClick("settings.google", screens.bind([&screens] { screens.CheckLinkwithSocial(LinkType::GOOGLE); }));
+    menu.onClick("settings.privacy", unowned(UIManager::OnPrivacyPolicyClick));
+    menu.onClick("settings.terms", unowned(UIManager::OnTermsAndConditionsClick));
+    menu.onClick("settings.logout", screens.bind(&UIManager::ShowLogoutGamePopup));
+    menu.addRoutes({
+        {"home", "home.settings", "settings"},
+        {ui::Route::anywhere, Constants::GOTO_SETTINGS_GE, "settings"},
+        {"settings", "settings.back", ui::Route::back},
+    });
+}
+
+} // namespace
+
+void addHome(Menu& menu) {
+    UIManager& screens = menu.ui;
+    menu.addRoutes({{ui::Route::anywhere, Constants::SHOW_HOME_SCREEN_GE, "home"}});
+    screens.listen(screens.mainScreenUI.mainScreenView.onVisibleChanged,
+                   [&screens](bool visible) { screens.playerInfoBarUI.playerInfoView.setVisible(visible); });
+    menu.onClick("home.profile", screens.bind([&screens] { screens.playerViewInfoUI.playerViewInfo.show(); }));
+    menu.onClick("profile.changePhoto", screens.bind(&UIManager::OnProfileClicked));
+    menu.onClick("home.offline", screens.bind([&screens] { screens.OnInternetRetry(!UIManager::isOfflineMode()); }));
+    menu.onClick("home.freeCoins", screens.bind(&UIManager::ShowRewardedAd));
+    menu.onClick("home.shop", unowned(UIManager::OnShopClicked));
+    menu.onClick("home.settings", unowned(UIManager::OnSettingsClicked));
+    addSettings(menu);
+}
 
 } // namespace korvi

@@ -2,7 +2,113 @@ import QtQuick
 import Korvi
 
 Item {
-    Wordmark {
-        anchors.centerIn: parent
+    id: home
+
+    readonly property bool offline: Widgets.get("home.offline").visible
+
+    component DockButton: IconButton {
+        property bool locked: false
+
+        textKey: name
+        size: 68
+        enabled: widget.enabled && !locked
+        opacity: enabled ? 1 : 0.4
+    }
+
+    PlayerBar {
+        id: bar
+
+        width: parent.width
+    }
+
+    Row {
+        id: modes
+
+        readonly property real room: dock.y - bar.height
+        readonly property real fullWidth: Math.min(home.width - 2 * Theme.margin, 1460)
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: bar.height + (room - height) / 2
+        height: Math.min(room - 48, 540)
+        spacing: Theme.gap
+
+        ModeCard {
+            id: featured
+
+            name: "home.oneOnOne"
+            art: "oneOnOne"
+            tint: "#12946a"
+            featured: true
+            locked: home.offline
+            width: Math.round(modes.fullWidth * 0.355)
+            height: modes.height
+
+            IconButton {
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: 26
+                icon: "play"
+                size: 68
+                tint: Qt.darker(Theme.gold, 1.1)
+                enabled: false // the whole card is the button
+            }
+        }
+
+        Grid {
+            id: grid
+
+            readonly property real cellWidth: (modes.fullWidth - featured.width - 2 * spacing) / 2
+            readonly property real cellHeight: (modes.height - spacing) / 2
+
+            columns: 2
+            spacing: Theme.gap
+
+            ModeCard {
+                name: "home.tournament"
+                art: "tournament"
+                tint: "#7a48cf"
+                locked: home.offline
+                width: grid.cellWidth
+                height: grid.cellHeight
+
+                Countdown { x: 20; y: 16 }
+            }
+
+            ModeCard {
+                name: "home.friends"
+                art: "friends"
+                tint: "#2f7be0"
+                locked: home.offline
+                width: grid.cellWidth
+                height: grid.cellHeight
+            }
+
+            ModeCard { name: "home.computer"; art: "computer"; tint: "#1b8ba3"; width: grid.cellWidth; height: grid.cellHeight }
+            ModeCard { name: "home.twoPlayers"; art: "twoPlayers"; tint: "#cf5a3c"; width: grid.cellWidth; height: grid.cellHeight }
+        }
+    }
+
+    Row {
+        id: dock
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: home.height - 116
+        spacing: 60
+
+        DockButton { name: "home.store"; icon: "cue"; locked: home.offline }
+        DockButton { name: "home.shop"; icon: "shop" }
+        DockButton { name: "home.replay"; icon: "replay" }
+        DockButton { name: "home.chat"; icon: "chat"; locked: home.offline; ChatBadge {} }
+        DockButton { name: "home.settings"; icon: "settings" }
+    }
+
+    Label {
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        anchors.margins: 18
+        name: "home.ping"
+        size: 14
+        color: Theme.textDim
+        opacity: 0.7
     }
 }
