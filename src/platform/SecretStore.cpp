@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QSaveFile>
 #include <qt6keychain/keychain.h>
 
