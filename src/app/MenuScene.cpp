@@ -1,9 +1,25 @@
+#include "app/MenuServices.h"
 #include "app/Scenes.h"
 #include "app/menu/Menu.h"
 #include "backend/GameManager.h"
+#include "backend/MessageHandler.h"
+#include "backend/RemoteValuesManager.h"
+#include "engine/core/Settings.h"
 #include "screens/UIManager.h"
+#include "social/FriendUiManager.h"
 
 namespace korvi {
+namespace {
+
+void addServices(Menu& menu) {
+    const MenuServices services = addMenuServices();
+    menu.core.remoteValuesManager = services.remoteValuesManager;
+    menu.core.messageHandler = services.messageHandler;
+    menu.ui.friendUiManager = services.friendUiManager;
+    menu.addRoutes(socialRoutes());
+}
+
+} // namespace
 
 void Menu::onClick(const QString& button, Callback<> operation) {
     hold<ui::Button>(button).onClick.subscribe(std::move(operation));
@@ -15,9 +31,15 @@ void buildMenuScene() {
     GameObject& canvas = scenes().create("Canvas");
     Menu menu{core, canvas.add<UIManager>(), canvas};
     core.uiManager = menu.ui;
+    core.isLive = setting<bool>("app.isLive");
 
     addHome(menu);
+    addAccounts(menu);
     addMatchmaking(menu);
+    addServices(menu);
+    addStores(menu);
+    addAdvertisements(menu);
+    addTournaments(menu);
 
     canvas.add<ui::Navigator>(std::move(menu.routes), QStringList{"home", "login"});
 }

@@ -32,7 +32,9 @@ using MatchmakingResponse = ApiReply<RoomData>;
 
 QString findMatchURL() { return GameManager::MATCH_SERVER_URL() + Constants::POOL_API_FIND_MATCH_URL; }
 QString getUserDetailsURL() { return GameManager::MATCH_SERVER_URL() + Constants::POOL_API_GET_USER_DATA_URL; }
-QString tournamentStartMatchURL() { return GameManager::MATCH_SERVER_URL() + Constants::POOL_API_START_MATCH_TOURNAMENT; }
+QString tournamentStartMatchURL() {
+    return GameManager::MATCH_SERVER_URL() + Constants::POOL_API_START_MATCH_TOURNAMENT;
+}
 QString GET_SUBSCRIPTIONS() { return GameManager::MATCH_SERVER_URL() + "/v1/admin/getTopic"; }
 
 void get(const QString& url, RequestCallback callback) {
@@ -128,9 +130,11 @@ void GameManager::OnAPIRequestInvalid(const QString& responseType) {
                                 uiManager->OnInternetRetry(true);
                             }));
     } else if (responseType == Constants::API_UNAUTHORIZED_TYPE_BLOCKED) {
-        OnAPIRequestInvalid(title, Constants::POPUP_LOGGED_OUT_MESSAGE_BLOCKED, uiManager->bind(&UIManager::LogoutGame));
+        OnAPIRequestInvalid(title, Constants::POPUP_LOGGED_OUT_MESSAGE_BLOCKED,
+                            uiManager->bind(&UIManager::LogoutGame));
     } else if (responseType == Constants::API_UNAUTHORIZED_TYPE_USER_DELETED) {
-        OnAPIRequestInvalid(title, Constants::POPUP_LOGGED_OUT_MESSAGE_DELETED, uiManager->bind(&UIManager::LogoutGame));
+        OnAPIRequestInvalid(title, Constants::POPUP_LOGGED_OUT_MESSAGE_DELETED,
+                            uiManager->bind(&UIManager::LogoutGame));
     }
 }
 

@@ -30,7 +30,8 @@ QString JsonHelper::FormatJson(const QString& text) {
 
 QString JsonHelper::withoutSecrets(QString text) {
     // The closing quote is optional, because a reply may be cut off inside the value.
-    static const QRegularExpression secret(R"re(("(?:sessionToken|password|deviceToken)"\s*:\s*)"(?:[^"\\]++|\\.)*+"?)re");
+    static const QRegularExpression secret(
+        R"re(("(?:sessionToken|password|deviceToken)"\s*:\s*)"(?:[^"\\]++|\\.)*+"?)re");
     return text.replace(secret, R"(\1"***")");
 }
 

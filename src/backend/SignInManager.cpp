@@ -47,8 +47,8 @@ void SignInManager::onStart() {
 }
 
 void SignInManager::post(const char* path, const Json& body, RequestCallback callback) {
-    WebService::Instance()->SendRequest(SERVER_URL() + path, JsonHelper::FormatJson(jsonText(body)), std::move(callback),
-                                        "POST");
+    WebService::Instance()->SendRequest(SERVER_URL() + path, JsonHelper::FormatJson(jsonText(body)),
+                                        std::move(callback), "POST");
 }
 
 void SignInManager::CheckInternetConnection(const Callback<bool>& callback) {
@@ -83,7 +83,8 @@ void SignInManager::VerifySession() {
 }
 
 bool SignInManager::OnSignIn(const SignInCallBack& reply) {
-    if (!reply.status || !reply.data || reply.data->sessionToken.isEmpty() || reply.data->user._id.isEmpty()) return false;
+    if (!reply.status || !reply.data || reply.data->sessionToken.isEmpty() || reply.data->user._id.isEmpty())
+        return false;
     const auto& [user, sessionToken] = *reply.data;
     WebService::usetoken = true;
     WebService::sessionToken = sessionToken;
@@ -97,12 +98,14 @@ bool SignInManager::OnSignIn(const SignInCallBack& reply) {
 
 void SignInManager::LoginWithEmail(const QString& email, const QString& pass) {
     socialSignInType = SocialSignInType::LOGIN;
-    LoginWithEmailAPI::LoginWithEmail({email, pass, FirebaseHandler::deviceToken}, bind(&SignInManager::OnSignInCallBack));
+    LoginWithEmailAPI::LoginWithEmail({email, pass, FirebaseHandler::deviceToken},
+                                      bind(&SignInManager::OnSignInCallBack));
 }
 
 void SignInManager::SignUpWithEmail(const QString& email, const QString& pass, const QString& name) {
     socialSignInType = SocialSignInType::LOGIN;
-    RegistrationAPI::Registration({email, pass, FirebaseHandler::deviceToken, name}, bind(&SignInManager::OnSignInCallBack));
+    RegistrationAPI::Registration({email, pass, FirebaseHandler::deviceToken, name},
+                                  bind(&SignInManager::OnSignInCallBack));
 }
 
 void SignInManager::GuestLogin() {

@@ -37,7 +37,8 @@ void logOutcome(const platform::HttpCall& call) {
         Log::error("Error While Sending: " + call.error() + " Code Is " + QString::number(call.status()) + "response" +
                    reply);
     } else if (!reply.isEmpty()) {
-        if (const auto head = parseRecord<APIResponse>(reply)) Log::info(QString("Status Code %1").arg(head->statusCode));
+        if (const auto head = parseRecord<APIResponse>(reply))
+            Log::info(QString("Status Code %1").arg(head->statusCode));
         Log::info("Callback\n " + reply);
     }
 }
@@ -49,7 +50,8 @@ RoutineHandle WebService::SendRequest(const QString& url, const QString& jsonMes
     Log::info("url : " + url);
     Log::info("json : " + JsonHelper::withoutSecrets(jsonMessage));
     platform::HttpRequest request{url, type.toLatin1(), {{"Content-Type", "application/json"}}, jsonMessage.toUtf8()};
-    if (usetoken && useSession) request.headers.append({"authorization", (token.isEmpty() ? sessionToken : token).toUtf8()});
+    if (usetoken && useSession)
+        request.headers.append({"authorization", (token.isEmpty() ? sessionToken : token).toUtf8()});
     return start(exchange(std::move(request), std::move(callback)));
 }
 

@@ -14,7 +14,8 @@ constexpr int mode2D = 1;
 } // namespace
 
 GraphicsChoice::GraphicsChoice() {
-    if (platform::preferences().has(storedMode)) GameModeManager::SetGameMode(platform::preferences().getInt(storedMode));
+    if (platform::preferences().has(storedMode))
+        GameModeManager::SetGameMode(platform::preferences().getInt(storedMode));
     showChoice();
     listen(flat.onToggled, [this] { choose(mode2D); });
     listen(spatial.onToggled, [this] { choose(mode3D); });

@@ -48,6 +48,7 @@ void UIManager::onEnable() {
     listenToSignIn();
     listenToServices();
     listenToMatchmaking();
+    listenToTournaments();
 }
 
 void UIManager::onStart() {
@@ -116,7 +117,8 @@ int UIManager::GetMaxExperienceFromLevel(int level) {
 float UIManager::experienceBarValue(int exp) {
     if (exp < 0) return 0;
     const int level = GetPlayerLevelFromExp(exp);
-    return static_cast<float>(exp - GetMaxExperienceFromLevel(level)) / static_cast<float>(GetMaxExperienceFromLevel(level + 1));
+    return static_cast<float>(exp - GetMaxExperienceFromLevel(level)) /
+           static_cast<float>(GetMaxExperienceFromLevel(level + 1));
 }
 
 bool UIManager::isOfflineMode() { return !InternetReachability::IsConnected(); }

@@ -20,7 +20,8 @@ bool require(Popup& popup, bool holds, const char* title, const char* text) {
 }
 
 bool requireFilled(Popup& popup, const QStringList& entries) {
-    return require(popup, !entries.contains(""), POPUP_FIELDS_LEFT_EMPTY_ERROR_TITLE, POPUP_FIELDS_LEFT_EMPTY_ERROR_INFO);
+    return require(popup, !entries.contains(""), POPUP_FIELDS_LEFT_EMPTY_ERROR_TITLE,
+                   POPUP_FIELDS_LEFT_EMPTY_ERROR_INFO);
 }
 
 bool requireEmail(Popup& popup, const QString& email) {
@@ -45,9 +46,10 @@ void UIManager::SignUpWithEmail() {
     const QString email = entry(signUpScreenUI.emailField);
     const QString password = entry(signUpScreenUI.passwordField);
     const QString confirmation = entry(signUpScreenUI.confirmPasswordField);
-    const bool sound = requireFilled(popup, {name, email, password, confirmation}) && requireEmail(popup, email) &&
-                       require(popup, password.size() >= shortestPassword, POPUP_SIGNUP_TITLE, POPUP_PASSWORD_LENGTH_INFO) &&
-                       require(popup, confirmation == password, POPUP_SIGNUP_TITLE, POPUP_PASSWORD_MISMATCHED_INFO);
+    const bool sound =
+        requireFilled(popup, {name, email, password, confirmation}) && requireEmail(popup, email) &&
+        require(popup, password.size() >= shortestPassword, POPUP_SIGNUP_TITLE, POPUP_PASSWORD_LENGTH_INFO) &&
+        require(popup, confirmation == password, POPUP_SIGNUP_TITLE, POPUP_PASSWORD_MISMATCHED_INFO);
     if (!sound) return;
     ToggleLoading(true);
     signInManager().SignUpWithEmail(email, password, name);

@@ -16,7 +16,8 @@ void UIManager::OnAppThroughNotification(const FriendNotificationData& notificat
 
 void UIManager::restartNotificationWait() {
     notificationClickCoroutine.stop();
-    if (!Player::PlayerData().playerServerId.isEmpty()) notificationClickCoroutine = start(NotificationClickCoroutine());
+    if (!Player::PlayerData().playerServerId.isEmpty())
+        notificationClickCoroutine = start(NotificationClickCoroutine());
 }
 
 Routine UIManager::NotificationClickCoroutine() {

@@ -60,7 +60,8 @@ void UIManager::showOfflineDialog(Callback<> retry) {
 }
 
 void UIManager::OnInternetStateChanged(const QString& status) {
-    if (status != LOCAL_INTERNET_CONNECTED_STRING) showOfflineDialog(bind([this] { OnInternetRetry(!isOfflineMode()); }));
+    if (status != LOCAL_INTERNET_CONNECTED_STRING)
+        showOfflineDialog(bind([this] { OnInternetRetry(!isOfflineMode()); }));
 }
 
 void UIManager::OnInternetRetry(bool connected) {
@@ -74,8 +75,9 @@ void UIManager::OnGameUpdateAvailable(bool updateAvailable, bool isMajor) {
     if (Player::PlayerData().port != 0) return;
     if (updateAvailable) {
         ToggleLoading(false);
-        popup.Show(POPUP_GAME_UPDATE_TITLE, isMajor ? POPUP_GAME_MANDATORY_UPDATE_MESSAGE : POPUP_GAME_TEMP_UPDATE_MESSAGE,
-                   isMajor ? PopUpType::Ok : PopUpType::OkCancel, bind(&UIManager::UpdateGame), {}, LOCAL_UPDATE_STRING);
+        popup.Show(
+            POPUP_GAME_UPDATE_TITLE, isMajor ? POPUP_GAME_MANDATORY_UPDATE_MESSAGE : POPUP_GAME_TEMP_UPDATE_MESSAGE,
+            isMajor ? PopUpType::Ok : PopUpType::OkCancel, bind(&UIManager::UpdateGame), {}, LOCAL_UPDATE_STRING);
     } else if (isSigningIn && isAppOpenedThroughNotification) {
         OnNotificationClicked();
     } else {
@@ -90,8 +92,8 @@ void UIManager::UpdateGame() {
 
 void UIManager::OnUnderMaintainenceChecked(bool underMaintenance) {
     if (!underMaintenance) return;
-    popup.Show(POPUP_GAME_UNDER_MAINTENANCE_TITLE, POPUP_GAME_UNDER_MAINTENANCE_MESSAGE, PopUpType::Ok, unowned(quit), {},
-               LOCAL_EXIT_STRING);
+    popup.Show(POPUP_GAME_UNDER_MAINTENANCE_TITLE, POPUP_GAME_UNDER_MAINTENANCE_MESSAGE, PopUpType::Ok, unowned(quit),
+               {}, LOCAL_EXIT_STRING);
     FirebaseHandler::Instance()->StopFetchingRemoteValues();
 }
 
@@ -105,9 +107,10 @@ void UIManager::RewardAdFinish(bool rewarded, bool notAvailable) {
     const int amount = adRules().WatchvideoAmount;
     if (!rewarded || amount <= 0)
         return popup.Show(POPUP_REWARD_NOT_REWARDED_TITLE,
-                          notAvailable ? POPUP_REWARD_NO_ADS_AVAILABLE : POPUP_SOMETHING_WENT_WRONG_MESSAGE, PopUpType::Ok);
-    popup.Show(POPUP_REWARD_REWARDED_TITLE, QString(POPUP_REWARD_REWARDED_MESSAGE).replace("{0}", QString::number(amount)),
-               PopUpType::Ok);
+                          notAvailable ? POPUP_REWARD_NO_ADS_AVAILABLE : POPUP_SOMETHING_WENT_WRONG_MESSAGE,
+                          PopUpType::Ok);
+    popup.Show(POPUP_REWARD_REWARDED_TITLE,
+               QString(POPUP_REWARD_REWARDED_MESSAGE).replace("{0}", QString::number(amount)), PopUpType::Ok);
     Player::PlayerData().currentGold += amount;
     sendProfile();
     UpdatePlayerData(Player::PlayerData());

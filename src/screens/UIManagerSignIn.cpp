@@ -49,7 +49,8 @@ void UIManager::listenToSignIn() {
 
 void UIManager::OnTryVerify(bool online) {
     if (!online)
-        showOfflineDialog(unowned([] { SignInManager::CheckInternetConnection(signInManager().bind(&SignInManager::TryVerify)); }));
+        showOfflineDialog(
+            unowned([] { SignInManager::CheckInternetConnection(signInManager().bind(&SignInManager::TryVerify)); }));
     mainScreenUI.freeCoinsButton.setVisible(online);
     UpdateSettingsScreenUI();
 }
@@ -104,6 +105,9 @@ void UIManager::showFirstScreen() {
             GetFriendsMatch(*room);
         else if (const auto notification = std::exchange(FriendsRoomManager::notificationData, std::nullopt))
             OnAppThroughNotification(*notification);
+    } else if (FriendsRoomManager::openTournamentLeaderboard) {
+        ShowLeaderboardScreen();
+        start(LoadLeaderboardCoroutine());
     } else {
         ShowHomeScreen();
     }

@@ -27,8 +27,11 @@ void addSignInServices(Menu& menu) {
 void addLoginScreen(Menu& menu) {
     UIManager& screens = menu.ui;
     const std::map<QString, SignIn> buttons{
-        {"login.facebook", SignIn::FACEBOOK}, {"login.google", SignIn::GOOGLE},           {"login.guest", SignIn::GUEST},
-        {"login.apple", SignIn::APPLE},       {"login.gamesService", SignIn::LEADERBOARD},
+        {"login.facebook", SignIn::FACEBOOK},
+        {"login.google", SignIn::GOOGLE},
+        {"login.guest", SignIn::GUEST},
+        {"login.apple", SignIn::APPLE},
+        {"login.gamesService", SignIn::LEADERBOARD},
     };
     for (const auto& [button, kind] : buttons)
         menu.onClick(button, screens.bind(std::bind_front(&UIManager::SocialLogin, &screens, kind)));

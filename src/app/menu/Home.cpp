@@ -1,5 +1,6 @@
 #include "app/menu/Menu.h"
 #include "backend/Constants.h"
+#include "localization/LanguageChoice.h"
 #include "screens/AudioManager.h"
 #include "screens/GraphicsChoice.h"
 #include "screens/UIManager.h"
@@ -11,6 +12,7 @@ void addSettings(Menu& menu) {
     UIManager& screens = menu.ui;
     scenes().create("AudioManager").add<AudioManager>();
     menu.canvas.add<GraphicsChoice>();
+    menu.canvas.add<LanguageChoice>();
     menu.hold<ui::Slider>("settings.sfx").onValueChanged.subscribe(unowned(AudioManager::ControlSFX));
     menu.hold<ui::Slider>("settings.music").onValueChanged.subscribe(unowned(AudioManager::ControlMusic));
     menu.onClick("settings.facebook", screens.bind([&screens] { screens.CheckLinkwithSocial(LinkType::FACEBOOK); }));
@@ -20,7 +22,6 @@ void addSettings(Menu& menu) {
     menu.onClick("settings.logout", screens.bind(&UIManager::ShowLogoutGamePopup));
     menu.addRoutes({
         {"home", "home.settings", "settings"},
-        {ui::Route::anywhere, Constants::GOTO_SETTINGS_GE, "settings"},
         {"settings", "settings.back", ui::Route::back},
     });
 }

@@ -17,7 +17,7 @@ struct Menu {
     GameObject& canvas;
     std::vector<ui::Route> routes = {};
 
-    void addRoutes(std::initializer_list<ui::Route> more) { routes.insert(routes.end(), more); }
+    void addRoutes(const std::vector<ui::Route>& more) { routes.insert(routes.end(), more.begin(), more.end()); }
     /// Binds an operation to the button of that name, for the life of the scene.
     void onClick(const QString& button, Callback<> operation);
     /// Makes a widget model that lasts as long as the scene.
@@ -44,5 +44,7 @@ void addMatchmaking(Menu& menu);
 void addAccounts(Menu& menu);
 
 void addStores(Menu& menu);
+void addTournaments(Menu& menu);
+void addAdvertisements(Menu& menu);
 
 } // namespace korvi

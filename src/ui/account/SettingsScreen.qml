@@ -74,6 +74,8 @@ Item {
                 Choice { name: "settings.graphics2D"; text: "2D" }
                 Choice { name: "settings.graphics3D"; text: "3D" }
             }
+
+            SettingRow { icon: "globe"; textKey: "settings.language"; LanguageRow { width: 430 } }
         }
 
         Section {
