@@ -86,6 +86,7 @@ void PurchasingExample::PurchaseWithRealMoney(int productCount, const ProductPro
 
 void PurchasingExample::PurchaseFromAds(int productCount, const ProductProfile& productProfile) {
     showAdvertisement(bind([this, productCount, productProfile](AdsShowResult result) {
+        if (result == AdsShowResult::Failed) InfoManager::Open("NoAdvertisement");
         if (result != AdsShowResult::Finished) return CallPurchasedEvend(productProfile, PurchasedState::Unsuccessful);
         const std::int64_t reward = -totalPrice(productCount, productProfile.data);
         settle(productProfile, reward);

@@ -2,7 +2,6 @@
 #include "app/shop/CatalogueAddress.h"
 #include "app/shop/Categories.h"
 #include "engine/ui/Navigator.h"
-#include "hub/NetworkManager.h"
 #include "hub/ScrollRectMobileSetter.h"
 #include "products/BuyUI.h"
 #include "products/DownloadProgress.h"
@@ -11,7 +10,6 @@
 #include "products/ProductTools.h"
 #include "products/ProductTypeListManager.h"
 #include "products/ProductsUIManager.h"
-#include "products/ShopAds.h"
 #include "products/UpgradeMenuManager.h"
 #include "screens/InfoManager.h"
 
@@ -57,7 +55,6 @@ void buildShopScene() {
     for (const char* name : {"NoInternet", "NoInternetForDownload", "FirstTimeBuy", "NoAdvertisement"})
         canvas.createChild(name).add<InfoManager>(name);
 
-    NetworkManager::purchasing().ads = std::make_shared<ShopAds>();
 
     auto& shop = canvas.add<UpgradeMenuManager>();
     shop.updatePath = catalogueAddress("shop.updatePath");
