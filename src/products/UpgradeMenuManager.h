@@ -27,6 +27,8 @@ public:
     Handle<ProductListManager> productListManager;
     Handle<ProductsUIManager> productsUIManager;
     Handle<BuyUI> buyUI;
+    /// With the category's key.
+    Event<QString> onCategoryShown;
 
     void UpdateList();
     void Skip();

@@ -123,6 +123,7 @@ void UpgradeMenuManager::makeCurrent(ProductType& category) {
     currentProductType = &category;
     productTypeListManager->Highlight(category.type);
     productsUIManager->ShowProductUI(category.type);
+    onCategoryShown.raise(category.type);
 }
 
 void UpgradeMenuManager::ForceSelecProductType(ProductType& productType) {

@@ -57,6 +57,7 @@ void UIManager::onStart() {
     SetBuildVersionText();
     UpdateSettingsScreenUI();
     UpdatePlayerData(Player::PlayerData());
+    if (isOfflineMode()) useShopAvatar(); // online, the sign-in does it
     mainScreenUI.player_IdText.setText(serverLine("--", "--"));
 }
 

@@ -19,6 +19,7 @@ class FriendUiManager;
 class NetworkGameAdapter;
 class ProductCue2D;
 class ProductTable2D;
+class StoreHandler;
 enum class NetworkState;
 class SignInManager;
 struct Data;
@@ -30,6 +31,11 @@ struct ApiReply;
 struct ThemeStake {
     int prize;
     int fee;
+};
+
+struct StoreUI {
+    ui::View storeUIViewInfo{"store"};
+    Handle<StoreHandler> storeHandler;
 };
 
 /// The menu scene's screen controller. Each concern has its section here and its own source file.
@@ -165,6 +171,7 @@ public:
 private:
     void OnGetSocialDetails(const PlayerData& player);
     void showOwnPicture(const Texture& picture);
+    void useAccountPicture(const PlayerData& player);
     void usePicture(const Texture& picture);
     Routine adoptGamesServicePicture();
     void uploadGalleryPicture(const QString& path);
@@ -347,7 +354,15 @@ private:
     /// The computer has taken the empty seat.
     bool isAIMode = false;
 
-    // ---- The cue store ----
+    // ---- The cue store, and the avatar from the shop ----
+public:
+    StoreUI storeUI;
+
+    const StoreUI& StoreUi() const { return storeUI; }
+
+private:
+    /// Makes the avatar chosen in the shop the player's picture on this device. False when none is chosen.
+    bool useShopAvatar();
 
     // ---- The friends screen's tabs ----
 

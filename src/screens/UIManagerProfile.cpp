@@ -7,8 +7,11 @@
 #include "backend/SignInManager.h"
 #include "backend/UpdateUserDetails.h"
 #include "hub/NetworkManager.h"
+#include "hub/SocialEngine.h"
 #include "platform/Gallery.h"
 #include "platform/GamesService.h"
+#include "products/Avatars.h"
+#include "products/ProductAvatar.h"
 #include "products/ProductCue2D.h"
 #include "products/StoreHandler.h"
 #include "social/MessageUIHandler.h"
@@ -60,6 +63,16 @@ void UIManager::OnGetSocialDetails(const PlayerData& player) {
     playerdata = player;
     OpponentPlayer::ResetOpponent();
     ownPictureRoutine.stop();
+    if (!useShopAvatar()) useAccountPicture(player);
+    UpdatePlayerData(Player::PlayerData()); // name and coins need not wait for the picture
+
+    const auto cueProduct = productCue2D();
+    if (!cueProduct) return;
+    cueProduct->UpdateCue(player.currentCue);
+    storeUI.storeHandler->FetchCueData(cueProduct->cues);
+}
+
+void UIManager::useAccountPicture(const PlayerData& player) {
     if (!player.imageUrl.isEmpty())
         ownPictureRoutine = start(
             fetchProfilePicture(player.imageUrl, bind([this](bool, const Texture& picture) { usePicture(picture); })));
@@ -67,12 +80,17 @@ void UIManager::OnGetSocialDetails(const PlayerData& player) {
         ownPictureRoutine = start(adoptGamesServicePicture());
     else
         usePicture({});
-    UpdatePlayerData(Player::PlayerData()); // name and coins need not wait for the picture
+}
 
-    const auto cueProduct = productCue2D();
-    if (!cueProduct) return;
-    cueProduct->UpdateCue(player.currentCue);
-    if (const auto store = scenes().find<StoreHandler>()) store->FetchCueData(cueProduct->cues);
+bool UIManager::useShopAvatar() {
+    const auto avatar = scenes().find<ProductAvatar>();
+    if (!avatar || !NetworkManager::social().AvatarDataIsLocal()) return false;
+    if (const QString url = avatar->GetIconURL(); !url.isEmpty())
+        restart(ownPictureRoutine,
+                fetchProfilePicture(url, bind([this](bool, const Texture& picture) { usePicture(picture); })));
+    else
+        usePicture(builtInAvatar(avatar->GetIconName()));
+    return true;
 }
 
 /// Makes it the player's picture everywhere; an empty one stands for the default.
@@ -116,6 +134,7 @@ void UIManager::uploadGalleryPicture(const QString& path) {
             return popup.Show(Constants::POPUP_BUY_ITEM_FAILED_TITLE, Constants::POPUP_SOMETHING_WENT_WRONG_MESSAGE,
                               PopUpType::Ok);
         ownPictureRoutine.stop();
+        NetworkManager::social().SetAvatarDataIsLocal(false); // the later choice wins over the shop's avatar
         storePictureAddress(address);
         usePicture(square);
     });

@@ -21,7 +21,8 @@ protected:
         NetworkManager::ResetPlayers();
         NetworkManager::mainPlayer->coins = sale.coins;
         NetworkManager::mainPlayer->prize = sale.stake;
-        const ProductProfile product{{++lastId, sale.type, "", "1000 Coins", sale.price, sale.isRealMoney, true, 0}, {}};
+        const ProductProfile product{{++lastId, sale.type, "", "1000 Coins", sale.price, sale.isRealMoney, true, 0},
+                                     {}};
         std::vector<bool> results;
         Owner listener;
         listener.listen(purchasing.OnPurchased, [&](const ProductProfile&, PurchasedState state) {

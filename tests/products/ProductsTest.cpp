@@ -22,7 +22,8 @@ std::optional<ProductData> listed(const QString& children) {
     return ProductData::GetFromXmlNode(1, "Cue", root.firstChildElement());
 }
 
-const QString required = "<Name>N</Name><IconURL>u</IconURL><RealMoney>yes</RealMoney><OneTimeBought>Yes</OneTimeBought>";
+const QString required =
+    "<Name>N</Name><IconURL>u</IconURL><RealMoney>yes</RealMoney><OneTimeBought>Yes</OneTimeBought>";
 
 class Products : public EngineFixture {
 protected:
@@ -49,7 +50,8 @@ TEST_F(Products, OnlyWellFormedRecordsAreRead) {
                              "<Price>1</Price><MaxCount>many</MaxCount>"})
         EXPECT_FALSE(listed(required + rest)) << rest;
 
-    const QString abyss = "<Products>" + QString("<a>").repeated(100000) + QString("</a>").repeated(100000) + "</Products>";
+    const QString abyss =
+        "<Products>" + QString("<a>").repeated(100000) + QString("</a>").repeated(100000) + "</Products>";
     for (const QString& text : {QString("not XML"), QString("<Products><Cue>"), QString("<Other/>"), abyss})
         EXPECT_TRUE(ProductListXml::parse(text).isNull());
 }
@@ -57,7 +59,8 @@ TEST_F(Products, OnlyWellFormedRecordsAreRead) {
 TEST_F(Products, APacksCoinsAreTheDigitsOfItsName) {
     const std::pair<const char*, int> cases[] = {
         {"5,000 Coins", 5000}, {"2 packs of 500", 2500}, {"Coins", 0}, {"99999999999 Coins", 0}};
-    for (const auto& [name, coins] : cases) EXPECT_EQ(ProductData(1, "", "", name, 1, true, false, 0).PriceFromName(), coins);
+    for (const auto& [name, coins] : cases)
+        EXPECT_EQ(ProductData(1, "", "", name, 1, true, false, 0).PriceFromName(), coins);
 }
 
 TEST_F(Products, RestoreStopsAtTheFirstGapAndAChoiceTakesThisPlatformsSources) {
@@ -111,8 +114,9 @@ TEST_F(Products, AShotChargesTheLongestLineAndSpillsOverWhenThatRunsOut) {
         ProductLines::setShortLineCound(std::get<2>(before));
         float length = 0;
         ProductLines::OnShot(length);
-        EXPECT_EQ(Counts(ProductLines::longLineCound(), ProductLines::middleLineCound(), ProductLines::shortLineCound()),
-                  after);
+        EXPECT_EQ(
+            Counts(ProductLines::longLineCound(), ProductLines::middleLineCound(), ProductLines::shortLineCound()),
+            after);
         EXPECT_EQ(length, expectedLength);
     }
 }

@@ -12,7 +12,8 @@ namespace {
 TEST(Catalogue, EveryProductIsSoundAndAllItsFilesAreServed) {
     const LocalServer server;
     const auto fetch = [&](const QString& url) { return server.request("GET", url.mid(server.url().size())); };
-    const auto categories = ProductListXml::childrenOf(ProductListXml::parse(fetch(server.url() + "/shop/products.xml").bytes));
+    const auto categories =
+        ProductListXml::childrenOf(ProductListXml::parse(fetch(server.url() + "/shop/products.xml").bytes));
     EXPECT_EQ(categories.size(), 9u);
     for (const QDomElement& category : categories) {
         for (const QDomElement& element : ProductListXml::childrenOf(category)) {
@@ -29,7 +30,9 @@ TEST(Catalogue, EveryProductIsSoundAndAllItsFilesAreServed) {
 TEST(Cues, ACueIsChargedOnceAndOnlyWhenAffordable) {
     const LocalServer server;
     const auto ann = server.signIn("Ann");
-    const auto buy = [&](int cue) { return server.request("POST", "/v1/game/purchaseCue", {{"cueType", cue}}, ann.token); };
+    const auto buy = [&](int cue) {
+        return server.request("POST", "/v1/game/purchaseCue", {{"cueType", cue}}, ann.token);
+    };
     const int price = server.request("GET", "/v1/game/cueList", {}, ann.token).body["data"][1]["price"];
 
     server.operate({"coins", ann.id, QString::number(price - 1)});

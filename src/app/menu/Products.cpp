@@ -11,6 +11,7 @@
 #include "products/ProductType.h"
 #include "products/ProductsManagement.h"
 #include "products/StoreHandler.h"
+#include "screens/UIManager.h"
 
 namespace korvi {
 namespace {
@@ -45,9 +46,10 @@ void addProducts() {
 }
 
 void addStores(Menu& menu) {
-    menu.canvas.createChild("Store").add<StoreHandler>().serverUrl = Constants::POOL_API_BASE_URL();
-    menu.routes.push_back({"home", "home.store", "store"});
-    menu.routes.push_back({"store", "store.back", ui::Route::back});
+    auto& store = menu.canvas.createChild("Store").add<StoreHandler>();
+    store.serverUrl = Constants::POOL_API_BASE_URL();
+    menu.ui.storeUI.storeHandler = store;
+    menu.addRoutes({{"home", "home.store", "store"}, {"store", "store.back", ui::Route::back}});
     menu.onClick("home.shop", unowned([] { scenes().load(shopSceneName); }));
 }
 

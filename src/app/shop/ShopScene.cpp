@@ -55,7 +55,6 @@ void buildShopScene() {
     for (const char* name : {"NoInternet", "NoInternetForDownload", "FirstTimeBuy", "NoAdvertisement"})
         canvas.createChild(name).add<InfoManager>(name);
 
-
     auto& shop = canvas.add<UpgradeMenuManager>();
     shop.updatePath = catalogueAddress("shop.updatePath");
     shop.homeScene = menuSceneName;

@@ -11,7 +11,7 @@ Item {
         titleKey: "shop.title"
 
         DownloadPanel {}
-        Purse { name: "shop.coins" }
+        CoinBar { name: "shop.coins" }
     }
 
     Item {

@@ -8,7 +8,7 @@ Item {
         screen: "store"
         titleKey: "store.title"
 
-        //COINS
+        CoinBar { name: "coinBar" }
     }
 
     RowList {
