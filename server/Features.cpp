@@ -32,6 +32,7 @@ void addFeatures(Server& server) {
     // Friends and chat
 
     // Tournaments
+    FEATURE(addTournaments);
 
 #undef FEATURE
 }

@@ -11,7 +11,7 @@ namespace korvi::server {
 inline void writeFile(const QString& path, const QByteArray& bytes) {
     QFileInfo(path).dir().mkpath(".");
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
