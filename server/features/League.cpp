@@ -23,9 +23,9 @@ qint64 now() { return QDateTime::currentMSecsSinceEpoch(); }
 QString timeText(qint64 time) { return QDateTime::fromMSecsSinceEpoch(time, Qt::UTC).toString(Qt::ISODateWithMs); }
 
 QJsonObject entryRecord(const Row& entry, qsizetype rank) {
-    return {{"UserID", entry["userId"].toString()},     {"rank", rank},
-            {"userName", entry["name"].toString()},     {"imageUrl", entry["imageUrl"].toString()},
-            {"points", entry["points"].toLongLong()},   {"reward", entry["reward"].toInt()}};
+    return {{"UserID", entry["userId"].toString()},   {"rank", rank},
+            {"userName", entry["name"].toString()},   {"imageUrl", entry["imageUrl"].toString()},
+            {"points", entry["points"].toLongLong()}, {"reward", entry["reward"].toInt()}};
 }
 
 } // namespace
@@ -33,7 +33,8 @@ QJsonObject entryRecord(const Row& entry, qsizetype rank) {
 League::League(Server& server) : server_(server), db_(server.db) {
     db_.run("CREATE TABLE IF NOT EXISTS tournaments (id TEXT PRIMARY KEY, startTime INTEGER NOT NULL, "
             "endTime INTEGER NOT NULL, ended INTEGER NOT NULL DEFAULT 0)");
-    db_.run("CREATE TABLE IF NOT EXISTS tournamentEntries (tournament TEXT, userId TEXT, points INTEGER NOT NULL DEFAULT 0, "
+    db_.run("CREATE TABLE IF NOT EXISTS tournamentEntries (tournament TEXT, userId TEXT, points INTEGER NOT NULL "
+            "DEFAULT 0, "
             "lastGame INTEGER, reward INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (tournament, userId))");
     db_.run("CREATE TABLE IF NOT EXISTS tournamentGames (tournament TEXT, userId TEXT, time INTEGER NOT NULL)");
     db_.run("CREATE TABLE IF NOT EXISTS tournamentRooms (roomId TEXT PRIMARY KEY, tournament TEXT NOT NULL)");
@@ -50,22 +51,25 @@ QString League::runningId() {
 
 void League::begin() {
     // A second in the past, because a client counts a tournament as running only after its start.
-    db_.run("INSERT INTO tournaments (id, startTime, endTime) VALUES (?, ?, ?)", {newId(), now() - 1000, now() + duration});
+    db_.run("INSERT INTO tournaments (id, startTime, endTime) VALUES (?, ?, ?)",
+            {newId(), now() - 1000, now() + duration});
 }
 
 void League::endNow() {
     const QString tournament = db_.value("SELECT id FROM tournaments WHERE NOT ended").toString();
     db_.run("UPDATE tournaments SET ended = 1, endTime = MIN(endTime, ?) WHERE id = ?", {now(), tournament});
     const QList<Row> ranked = ranking(tournament);
-    for (qsizetype place = 0; place < std::min(ranked.size(), std::ssize(prizes)); ++place) {
+    for (qsizetype place = 0; place < std::min<qsizetype>(ranked.size(), std::ssize(prizes)); ++place) {
         const int prize = prizes[static_cast<std::size_t>(place)];
         const QString userId = ranked[place]["userId"].toString();
-        db_.run("UPDATE tournamentEntries SET reward = ? WHERE tournament = ? AND userId = ?", {prize, tournament, userId});
+        db_.run("UPDATE tournamentEntries SET reward = ? WHERE tournament = ? AND userId = ?",
+                {prize, tournament, userId});
         server_.users.credit(userId, prize);
     }
     begin();
     for (const Row& entry : db_.rows("SELECT userId FROM tournamentEntries WHERE tournament = ?", {tournament}))
-        server_.service<Push>().toUser(entry["userId"].toString(), {PushType::TournamentEnded, "The tournament has ended"});
+        server_.service<Push>().toUser(entry["userId"].toString(),
+                                       {PushType::TournamentEnded, "The tournament has ended"});
 }
 
 QJsonObject League::details() {
@@ -90,7 +94,8 @@ QJsonObject League::details() {
 }
 
 bool League::hasJoined(const QString& tournament, const QString& userId) {
-    return db_.row("SELECT 1 FROM tournamentEntries WHERE tournament = ? AND userId = ?", {tournament, userId}).has_value();
+    return db_.row("SELECT 1 FROM tournamentEntries WHERE tournament = ? AND userId = ?", {tournament, userId})
+        .has_value();
 }
 
 void League::join(const QString& tournament, const QString& userId) {
@@ -100,8 +105,10 @@ void League::join(const QString& tournament, const QString& userId) {
 
 QJsonObject League::limits(const QString& tournament, const QString& userId) {
     const auto gamesSince = [&](qint64 time) {
-        return db_.value("SELECT COUNT(*) FROM tournamentGames WHERE tournament = ? AND userId = ? AND time > ?",
-                         {tournament, userId, time}).toInt();
+        return db_
+            .value("SELECT COUNT(*) FROM tournamentGames WHERE tournament = ? AND userId = ? AND time > ?",
+                   {tournament, userId, time})
+            .toInt();
     };
     const int left = std::max(0, gamesInAll - gamesSince(0));
     const int today = tournament == runningId() ? std::clamp(gamesADay - gamesSince(now() - day), 0, left) : 0;
@@ -117,7 +124,8 @@ void League::matchStarted(const QString& roomId) {
 
 void League::score(const MatchResult& result) {
     if (result.terms.mode != GameMode::Tournament) return;
-    const QVariant begunIn = db_.value("SELECT tournament FROM tournamentRooms WHERE roomId = ?", {result.terms.roomId});
+    const QVariant begunIn =
+        db_.value("SELECT tournament FROM tournamentRooms WHERE roomId = ?", {result.terms.roomId});
     db_.run("DELETE FROM tournamentRooms WHERE roomId = ?", {result.terms.roomId});
     const QString tournament = begunIn.isValid() ? begunIn.toString() : runningId();
     addGame(tournament, result.winner, result.byLeaving ? pointsOnWinByLeaving : winPoints);
@@ -127,19 +135,22 @@ void League::score(const MatchResult& result) {
 void League::addGame(const QString& tournament, const QString& userId, int points) {
     if (!hasJoined(tournament, userId) || limits(tournament, userId)["gamesPlayableToday"] == 0) return;
     db_.run("INSERT INTO tournamentGames VALUES (?, ?, ?)", {tournament, userId, now()});
-    db_.run("UPDATE tournamentEntries SET points = MAX(0, points + ?), lastGame = ? WHERE tournament = ? AND userId = ?",
-            {points, now(), tournament, userId});
+    db_.run(
+        "UPDATE tournamentEntries SET points = MAX(0, points + ?), lastGame = ? WHERE tournament = ? AND userId = ?",
+        {points, now(), tournament, userId});
 }
 
 QList<Row> League::ranking(const QString& tournament) {
-    return db_.rows("SELECT userId, name, imageUrl, points, reward FROM tournamentEntries JOIN users ON users.id = userId "
-                    "WHERE tournament = ? AND lastGame IS NOT NULL AND state = 'active' ORDER BY points DESC, lastGame",
-                    {tournament});
+    return db_.rows(
+        "SELECT userId, name, imageUrl, points, reward FROM tournamentEntries JOIN users ON users.id = userId "
+        "WHERE tournament = ? AND lastGame IS NOT NULL AND state = 'active' ORDER BY points DESC, lastGame",
+        {tournament});
 }
 
 QJsonArray League::leaderboard(const QString& tournament) {
     QJsonArray entries;
-    for (const Row& entry : ranking(tournament).mid(0, listedEntries)) entries.append(entryRecord(entry, entries.size() + 1));
+    for (const Row& entry : ranking(tournament).mid(0, listedEntries))
+        entries.append(entryRecord(entry, entries.size() + 1));
     return entries;
 }
 

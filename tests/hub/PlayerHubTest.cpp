@@ -1,6 +1,8 @@
 #include "backend/Player.h"
 #include "hub/LoginManager.h"
+#include "hub/LoginMenuManager.h"
 #include "hub/NetworkManager.h"
+#include "platform/SecretStore.h"
 #include "support/EngineFixture.h"
 
 namespace korvi::test {
@@ -46,6 +48,21 @@ TEST_F(PlayerHub, TheImitatedLoginIsRememberedButSignsNobodyIn) {
     restartEngine();
     EXPECT_TRUE(LoginManager::logined());
     EXPECT_EQ(Player::PlayerData().playerServerId, "");
+}
+
+TEST_F(PlayerHub, TheLoginPanelRemembersThePasswordAsASecretOnly) {
+    auto& panel = spawn<LoginMenuManager>();
+    ui::Field("socialLogin.email").setText("ann@example.org");
+    ui::Field("socialLogin.password").setText("hunter22");
+    NetworkManager::Login("ann@example.org", "hunter22");
+    EXPECT_EQ(platform::secrets().read("PlayerPassword"), "hunter22");
+    EXPECT_EQ(DataManager::GetString("PlayerPassword"), "");
+
+    panel.destroy();
+    runFrames();
+    spawn<LoginMenuManager>();
+    EXPECT_EQ(ui::Field("socialLogin.email").text(), "ann@example.org");
+    EXPECT_EQ(ui::Field("socialLogin.password").text(), "Password");
 }
 
 } // namespace
