@@ -54,7 +54,6 @@ int main(int argc, char** argv) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
         if (qgetenv("QT_QPA_PLATFORM") == "offscreen") qputenv("QT_QUICK_BACKEND", "software");
-        qputenv("ALSOFT_DRIVERS", qEnvironmentVariable("ALSOFT_DRIVERS", "null").toUtf8());
         Game::preparePlatform();
         const QGuiApplication application(argc, argv);
         return serve(options);

@@ -123,12 +123,14 @@ void resolveImpacts(std::vector<Contact>& contacts, double bounceThreshold) {
         for (Contact& contact : contacts) {
             const double closing = closingSpeed(contact);
             if (closing <= leastClosingSpeed / 2) continue; // half: whatever a sweep calls closing is solved
-            contact.impactSpeed = std::max(contact.impactSpeed, closing);
             pushes.push_back({&contact, partingSpeed(contact, closing, bounceThreshold)});
         }
         if (pushes.empty()) return;
         solveTogether(pushes);
-        for (const Push& each : pushes) applyFriction(*each.contact, each.impulse);
+        for (const Push& each : pushes) {
+            each.contact->speedChange += each.impulse * inverseMass(*each.contact);
+            applyFriction(*each.contact, each.impulse);
+        }
     }
 }
 

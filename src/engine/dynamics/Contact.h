@@ -11,8 +11,8 @@ struct Contact {
     Obstacle* obstacle = nullptr;
     /// Toward `body`.
     Vector normal{0};
-    /// The highest speed at which the two met; 0 when they did not.
-    double impactSpeed = 0;
+    /// How hard the two met: what their impulses did to the speed between them. 0 when they did not meet.
+    double speedChange = 0;
 
     Shape& other() const { return otherBody ? static_cast<Shape&>(*otherBody) : *obstacle; }
 };

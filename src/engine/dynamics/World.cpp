@@ -121,7 +121,7 @@ void World::resolveAround(Body& struck) {
     for (std::size_t i = 0; i < cluster.size(); ++i) gatherContacts(cluster, i);
     resolveImpacts(contacts_, bounceThreshold);
     for (const Contact& contact : contacts_)
-        if (contact.impactSpeed > 0) reportImpact(contact);
+        if (contact.speedChange > 0) reportImpact(contact);
 }
 
 void World::gatherContacts(std::vector<Body*>& cluster, std::size_t index) {

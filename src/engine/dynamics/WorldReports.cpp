@@ -8,8 +8,8 @@ namespace {
 
 /// In radii. Two shapes that have met count as touching until they are this far apart.
 constexpr double shell = 0.05;
-/// A ball that pushes another nudges it at every step. Only a blow this hard is a collision of its own.
-constexpr double freshImpactSpeed = 0.05;
+/// A ball that pushes another nudges it at every step. Only this change of speed is a collision of its own.
+constexpr double freshBlow = 0.1;
 
 bool hasParted(const Contact& touch) {
     const Body& body = *touch.body;
@@ -39,7 +39,7 @@ void World::reportImpact(const Contact& contact) {
     const bool isLanding = contact.obstacle && contact.obstacle->kind == Obstacle::Kind::Floor;
     const bool isNew = !isLanding && beginTouch(contact);
     const Report report{Report::Kind::Collision, contact.body, &contact.other()};
-    if (!isNew && (contact.impactSpeed < freshImpactSpeed || std::ranges::count(reports_, report) > 0)) return;
+    if (!isNew && (contact.speedChange < freshBlow || std::ranges::count(reports_, report) > 0)) return;
     reports_.push_back(report);
     if (contact.otherBody) reports_.push_back({Report::Kind::Collision, contact.otherBody, contact.body});
 }
