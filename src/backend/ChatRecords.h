@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Json.h"
+#include "backend/ApiReply.h"
 
 #include <vector>
 
@@ -26,12 +26,7 @@ struct SocketRecievedMessage : ChatMessageClass {
 };
 
 /// One page of the history, oldest message first.
-struct AllMessagesReply {
-    int statusCode = 0;
-    QString message;
-    bool status = false;
-    QString type;
-    std::optional<std::vector<ChatMessageClass>> data;
+struct AllMessagesReply : ApiReply<std::vector<ChatMessageClass>> {
     int totalCount = 0; // of the whole conversation
     KORVI_FIELDS(statusCode, message, status, type, data, totalCount)
 
@@ -48,13 +43,6 @@ struct AdminData {
     KORVI_FIELDS(_id, email)
 };
 
-struct GetAdminDetailReply {
-    int statusCode = 0;
-    QString message;
-    bool status = false;
-    QString type;
-    AdminData data;
-    KORVI_FIELDS(statusCode, message, status, type, data)
-};
+using GetAdminDetailReply = ApiReply<AdminData>;
 
 } // namespace korvi

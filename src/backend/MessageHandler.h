@@ -23,7 +23,7 @@ public:
 
 private:
     void OnChatPage(bool ok, const QString& text);
-    void GetAdminDetail();
+    static void GetAdminDetail();
 
     RoutineHandle pageRequest;
 };

@@ -15,7 +15,7 @@ public:
     Event<int> onReceivedUnreadCount;
 
     bool IsSocketOpen() const { return socket && socket->IsConnected(); }
-    /// Ends the previous session. The player is announced whenever the socket opens from now on.
+    /// The player is announced whenever the socket opens from now on; `CustomConnect` follows.
     void LoginPlayer(const QString& UserID, const QString& AccessToken);
     /// Ends the session, so that nothing of this player's chat reaches the next.
     void LogoutPlayer();

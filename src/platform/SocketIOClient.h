@@ -9,7 +9,8 @@ namespace korvi::platform {
 
 class WebSocket;
 
-/// A Socket.IO client (Engine.IO 4 over WebSocket, main namespace). Reconnects by itself until it is closed.
+/// A Socket.IO client (Engine.IO 4 over WebSocket, main namespace). Reconnects by itself until it is closed
+/// or the server turns it away.
 class SocketIOClient : public Component {
 public:
     SocketIOClient();
@@ -35,9 +36,11 @@ public:
 private:
     void open();
     void receive(const QString& frame);
+    void receiveHandshake(const Json& handshake);
     void receivePacket(const QString& packet);
     void receiveEvent(const QString& body);
-    void lose();
+    void OnConnected();
+    void OnLost();
 
     std::unique_ptr<WebSocket> socket_;
     std::map<QString, Event<Json>> events_;

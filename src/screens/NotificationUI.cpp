@@ -1,5 +1,7 @@
 #include "screens/NotificationUI.h"
 
+#include "backend/ProfilePicture.h"
+
 namespace korvi {
 
 NotificationUI::NotificationUI(const QString& name)
@@ -12,7 +14,7 @@ NotificationUI::NotificationUI(const QString& name)
 
 void NotificationUI::Show(const QString& titleText, const QString& bodyText, Callback<> okButtonCallback,
                           Callback<> cancelButtonCallback, const QString& okText, const QString& cancelText) {
-    title.setText(titleText);
+    title.setText(titleText.simplified());
     body.setText(bodyText);
     onOk = std::move(okButtonCallback);
     onCancel = std::move(cancelButtonCallback);
@@ -21,6 +23,13 @@ void NotificationUI::Show(const QString& titleText, const QString& bodyText, Cal
     okButtonText.setText(okText);
     cancelButtonText.setText(cancelText);
     notificationView.show();
+}
+
+void NotificationUI::ShowAvatar(const QString& url) {
+    avatar.setTexture(defaultProfilePicture());
+    restart(avatarFetch, fetchProfilePicture(url, bind([this](bool ok, const Texture& picture) {
+        if (ok) avatar.setTexture(picture);
+    })));
 }
 
 void NotificationUI::answer(Callback<> callback) {

@@ -14,6 +14,8 @@ public:
     /// A button shows only when it has a callback. Either first hides the banner.
     void Show(const QString& titleText, const QString& bodyText, Callback<> okButtonCallback,
               Callback<> cancelButtonCallback, const QString& okText, const QString& cancelText);
+    /// Shows the default avatar, and then the picture at that address if there is one.
+    void ShowAvatar(const QString& url);
 
     ui::View notificationView;
     ui::Label title;
@@ -27,6 +29,7 @@ public:
 private:
     void answer(Callback<> callback);
 
+    RoutineHandle avatarFetch;
     Callback<> onOk;
     Callback<> onCancel;
 };

@@ -2,7 +2,7 @@
 
 #include "backend/FirebaseHandler.h"
 #include "screens/NotificationUI.h"
-#include "social/FriendInfoUI.h"
+#include "social/FriendList.h"
 #include "social/FriendsRoomManager.h"
 
 namespace korvi {
@@ -57,6 +57,7 @@ private:
     void onEnable() override;
     void selectTab(bool challenges);
     void prepareListRequest();
+    void beginRequest(const QString& id);
     /// Hides the loading popup and locks the filter on failure. Gives `success`.
     bool finishRequest(bool success);
 
@@ -66,12 +67,13 @@ private:
     void OnGetFriendsList(bool success, const std::vector<FriendData>* friends);
     void OnGetChallengesList(bool success, const std::vector<ChallengeData>* challenges);
     void OnChallengeFriend(bool success, const ChallengeFriendData* data);
+    void offerCounterChallenge(const ChallengeFriendData& challenge);
     void OnAcceptChallenge(bool success, const RoomData* room);
     void OnDeclineChallenge(bool success);
     void OnFirebaseMessageReceived(const PushData& data, bool inGameMessage);
     void announce(const FriendPush& push);
 
-    ui::View friendsScreen{"friends"};
+    ui::Button openButton{"home.friends"};
     ui::View searchScreen{"findFriends"};
     ui::Overlay loadingScreen{"friendsLoading"};
     ui::Field addFriendField{"findFriends.query"};

@@ -9,7 +9,6 @@
 namespace korvi {
 
 class MessageHandler;
-class SocketManager;
 
 /// The support chat's screen ("chat") and its badge on the home screen.
 class MessageUIHandler : public SingleComponent<MessageUIHandler> {
@@ -35,16 +34,13 @@ private:
     void OnPageChatsReceived(bool ok, const AllMessagesReply* reply, int page);
     void OnMessageReceived(const SocketRecievedMessage& message);
     void OnReceivedUnreadCount(int count);
-    /// Gives the index at which the messages went in.
-    int PopulateAllMessages(bool isPageMessage);
+    void PopulateAllMessages(const QList<ChatMessageClass>& messages, int index);
     void insertMessage(const ChatMessageClass& message, int index);
-    ui::Row OnGetItemByIndex(int index) const;
-    bool holds(const QString& messageId) const;
-    void setUnreadMessages(int count);
-    void showBadge(int count);
+    void insertNewest(const ChatMessageClass& message);
+    void placeMarker(int index);
     void refreshPanels();
-    void setLoading(bool loading);
-    Routine markReadSoon();
+    void setLoadingPage(bool loading);
+    void markRead();
 
     ui::View messagingUIView{"chat"};
     ui::Rows loopScrollView{"chat.messages"};
@@ -58,11 +54,11 @@ private:
     ui::Label unreadMessagesCount{"home.chatBadge.count"};
     ui::Button messageIconHomescreen{"home.chat"};
 
-    Handle<SocketManager> socketManager;
     QList<ChatMessageClass> tempList;    // arrived and not yet shown, in order of arrival
     QList<ChatMessageClass> allMessages; // shown, the newest first
     RoutineHandle markReadRoutine;
     int unreadMessages = 0;
+    int markerIndex = 0; // the newest message that had been read when the screen opened; 0 for no marker
     int currentPage = 0;
     int maxPagesCount = 0;
     float scrollValue = 0;

@@ -1,0 +1,56 @@
+#include "backend/SocketManager.h"
+
+#include "backend/MessageHandler.h"
+#include "backend/WebService.h"
+
+namespace korvi {
+
+void SocketManager::onCreate() {
+    if (!claimInstance()) return;
+    object().keepAcrossScenes();
+    socket = object().get<platform::SocketIOClient>();
+    listen(socket->onOpen, [this] {
+        Log::info("The chat socket is open");
+        socket->Emit("makeOnline", objectToUpdateID);
+    });
+    listen(socket->On("updateSocketIdNotify"), [this] { socket->Emit("updateSocketId", objectToUpdateID); });
+    listen(socket->On("getUnmarkedMessage"), &SocketManager::OnUnreadCount);
+    listen(socket->On("receiveMessage"), [this](const Json& payload) {
+        if (SocketRecievedMessage message; fromJson(payload, message)) onMessageReceived.raise(message);
+    });
+}
+
+void SocketManager::LoginPlayer(const QString& UserID, const QString& AccessToken) {
+    if (UserID != MyUserID) LogoutPlayer();
+    MyUserID = UserID;
+    objectToUpdateID = {{"userId", toJson(UserID)}, {"token", toJson(AccessToken)}};
+}
+
+void SocketManager::LogoutPlayer() {
+    stopAllRoutines();
+    socket->Close();
+    MyUserID.clear();
+    objectToUpdateID = {};
+}
+
+void SocketManager::OnUnreadCount(const Json& payload) {
+    bool isNumber = false;
+    const int count = jsonField<QString>(payload, "value").toInt(&isNumber);
+    if (isNumber && count >= 0) onReceivedUnreadCount.raise(count);
+}
+
+void SocketManager::SendSocketMessage(const QString& MessageString) { start(sendWhenAddressed(MessageString)); }
+
+Routine SocketManager::sendWhenAddressed(QString text) {
+    co_await until([] { return MessageHandler::isAdminDetailsReady; });
+    socket->Emit("sendMessage",
+                 {{"to", toJson(AdminSocketID)}, {"isRead", "true"}, {"value", toJson(text)}, {"type", "1"}});
+}
+
+void SocketManager::SendLastReadMessage(const QString& LastMessageID) {
+    socket->Emit("markRead", {{"userId", toJson(MyUserID)},
+                              {"token", toJson(WebService::sessionToken)},
+                              {"lastMessageId", toJson(LastMessageID)}});
+}
+
+} // namespace korvi

@@ -1,0 +1,61 @@
+#include "platform/LocalServerLease.h"
+
+#include "engine/core/Settings.h"
+#include "platform/Files.h"
+#include "platform/Reachability.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QTcpSocket>
+#include <QThread>
+#include <QUrl>
+
+namespace korvi::platform {
+namespace {
+
+// All in real milliseconds.
+constexpr int startLimit = 10'000;
+constexpr int restartInterval = 2000; // a start fails while an earlier server is still on its way out
+constexpr int pollInterval = 5;
+
+QString logPath() { return folders().data + "/server.log"; }
+
+bool startServer(const QUrl& url) {
+    QStringList arguments{"--until-deserted", "--listen", url.authority()};
+    if (const auto folder = setting<QString>("server.dataFolder"); !folder.isEmpty()) arguments << "--data" << folder;
+    QProcess server;
+    server.setProgram(QCoreApplication::applicationDirPath() + "/korvi-server");
+    server.setArguments(arguments);
+    server.setStandardInputFile(QProcess::nullDevice()); // it may outlive this game, and must not hold its pipes
+    server.setStandardOutputFile(QProcess::nullDevice());
+    server.setStandardErrorFile(logPath());
+    return server.startDetached();
+}
+
+} // namespace
+
+LocalServerLease::LocalServerLease() {
+    const QUrl url(setting<QString>("server.url"));
+    if (!isOnThisMachine(url)) return;
+    const QDeadlineTimer deadline(startLimit);
+    for (QDeadlineTimer nextStart; !hold(url); QThread::msleep(pollInterval)) {
+        if (!nextStart.hasExpired()) continue;
+        if (deadline.hasExpired() || !startServer(url))
+            return Log::error("The local server did not start; see " + logPath());
+        nextStart.setRemainingTime(restartInterval);
+    }
+}
+
+LocalServerLease::~LocalServerLease() = default;
+
+/// Only a reply shows that the server has counted the connection.
+bool LocalServerLease::hold(const QUrl& url) {
+    connection_ = std::make_unique<QTcpSocket>();
+    connection_->connectToHost(url.host(), portOf(url));
+    if (!connection_->waitForConnected(startLimit)) return false;
+    connection_->write("GET /v1/ping HTTP/1.1\r\nHost: " + url.authority().toUtf8() + "\r\n\r\n");
+    return connection_->waitForReadyRead(startLimit);
+}
+
+} // namespace korvi::platform
