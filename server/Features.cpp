@@ -30,6 +30,8 @@ void addFeatures(Server& server) {
     FEATURE(addCues);
 
     // Friends and chat
+    FEATURE(addFriends);
+    FEATURE(addChat);
 
     // Tournaments
     FEATURE(addTournaments);

@@ -6,6 +6,7 @@
 #include "localization/LocalizedComponent.h"
 #include "platform/AdNetwork.h"
 #include "platform/Files.h"
+#include "platform/LocalServerLease.h"
 #include "platform/Signals.h"
 
 #include <QDir>
@@ -40,6 +41,7 @@ Game::Game(const Options& options)
     engine_.provide(std::make_shared<platform::Folders>(options.dataFolder));
     settings().overlay(options.config);
     if (!options.serverUrl.isEmpty()) settings().overlay({{"server", {{"url", toJson(options.serverUrl)}}}});
+    if (options.serverUrl.isEmpty()) engine_.service<platform::LocalServerLease>();
     display().isMobile = options.touch;
     display().width = setting<int>("window.width");
     display().height = setting<int>("window.height");

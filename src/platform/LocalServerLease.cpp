@@ -41,8 +41,10 @@ LocalServerLease::LocalServerLease() {
     const QDeadlineTimer deadline(startLimit);
     for (QDeadlineTimer nextStart; !hold(url); QThread::msleep(pollInterval)) {
         if (!nextStart.hasExpired()) continue;
-        if (deadline.hasExpired() || !startServer(url))
-            return Log::error("The local server did not start; see " + logPath());
+        if (deadline.hasExpired() || !startServer(url)) {
+            Log::error("The local server did not start; see " + logPath());
+            return;
+        }
         nextStart.setRemainingTime(restartInterval);
     }
 }

@@ -33,9 +33,7 @@ void FriendUiManager::onCreate() {
     listen(searchField.onEdited, &FriendUiManager::OnEditSearchFriendList);
     listen(searchButton.onClick, &FriendUiManager::AddFriendSearch);
     listen(addFriendField.onSubmit, &FriendUiManager::AddFriendSearch);
-    listen(searchScreen.onVisibleChanged, [this](bool visible) {
-        if (!visible) OnSearchScreenExit();
-    });
+    listen(leaveSearchButton.onClick, &FriendUiManager::OnSearchScreenExit);
 }
 
 void FriendUiManager::onEnable() {

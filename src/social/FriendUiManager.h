@@ -74,7 +74,7 @@ private:
     void announce(const FriendPush& push);
 
     ui::Button openButton{"home.friends"};
-    ui::View searchScreen{"findFriends"};
+    ui::Button leaveSearchButton{"findFriends.back"};
     ui::Overlay loadingScreen{"friendsLoading"};
     ui::Field addFriendField{"findFriends.query"};
     ui::Button searchButton{"findFriends.search"};
