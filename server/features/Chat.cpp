@@ -7,7 +7,8 @@ namespace korvi::server {
 namespace {
 
 constexpr int longestMessage = 10'000; // characters
-constexpr const char* welcome = "Welcome to Korvi Pool! If you have a question or something goes wrong, write to us here.";
+constexpr const char* welcome =
+    "Welcome to Korvi Pool! If you have a question or something goes wrong, write to us here.";
 
 /// The support chat's live side. A connection belongs to the session in its address, whatever its events claim.
 class Chat {
@@ -54,7 +55,8 @@ private:
             sendUnreadCount(*sender.connection, userId);
         } else if (const QString text = payload["value"].toString(); event == "sendMessage" && !text.isEmpty()) {
             log_.append(userId, /*fromAdmin=*/false, text.left(longestMessage));
-            if (online_.value(userId).connection != sender.connection) sender.connection->send("updateSocketIdNotify", {});
+            if (online_.value(userId).connection != sender.connection)
+                sender.connection->send("updateSocketIdNotify", {});
         }
     }
 

@@ -56,6 +56,7 @@ void GameUIController::onCreate() {
 }
 
 void GameUIController::onEnable() {
+    listenToMessages();
     if (const auto friends = FriendSystem::Instance()) {
         listen(friends->onAddFriend, &GameUIController::OnAddFriend);
         listen(friends->onRemoveFriend, &GameUIController::OnRemoveFriend);
@@ -67,8 +68,7 @@ void GameUIController::onStart() {
     OnTriggerAutoShot();
     if (isReplay()) fillReplayPicker();
     connectOpponentCard();
-    FriendsRoomManager::isOpenedThroughGameplayScene = false;
-    FriendsRoomManager::roomData.reset();
+    ResetFriendsRoomManager();
     FriendsRoomManager::notificationData.reset();
 }
 

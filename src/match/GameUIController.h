@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "screens/NotificationUI.h"
 #include "screens/Popup.h"
 
 namespace korvi {
@@ -8,7 +9,12 @@ namespace korvi {
 class Camera;
 class PhysicsManager;
 class ProductCue2D;
+enum class NetworkType;
+struct FriendNotificationData;
+struct FriendPush;
 struct HudWidgets;
+struct RoomData;
+struct SocketRecievedMessage;
 namespace BallPool {
 class GameManager;
 }
@@ -107,6 +113,44 @@ private:
 
     QString UPDATE_USER_URL;
     RoutineHandle rematchStart_;
+
+    // ---- Push messages, the support chat and connectivity ----
+public:
+    /// Otherwise the banner says only that a message has come.
+    bool showSocketMessageContentInGame = true;
+
+    void ShowNotification(const QString& title, const QString& body, Callback<> okButtonCallback,
+                          Callback<> cancelButtonCallback, const QString& okButtonText,
+                          const QString& cancelButtonText);
+    void HidePopup() { notificationUI.notificationView.hide(); }
+    /// Compares the player's coins with the theme's fee, and says so when they fall short.
+    void TryAndPlayGame(int themeIndex, const QString& id, Callback<> onHaveEnoughCoins,
+                        Callback<> onNotEnoughCoins = {});
+    /// Asks first whether to leave this match.
+    void AcceptChallenge(const QString& id);
+    static void DeclineChallenge(const QString& id);
+    static void ResetFriendsRoomManager();
+
+private:
+    void listenToMessages();
+    void OnFirebaseMessageReceived(const QMap<QString, QString>& data, bool inGameMessage);
+    void announceChallenge(const FriendPush& push);
+    void announceAcceptance(const FriendPush& push);
+    void OnAppOpenedThroughNotification(const FriendNotificationData& notificationData);
+    void OnAcceptChallenge(bool status, const RoomData* roomData);
+    void askToExit(Callback<> onYes, Callback<> onNo = {});
+    void leaveForFriendRoom(const RoomData& room, bool isHost);
+    void OnSocketMessageRecieved(const SocketRecievedMessage& socketMessage);
+    void OnInternetStateChanged(const QString& obj);
+    void OnInternetRetry(bool isConn);
+
+    NotificationUI notificationUI{"notification"};
+    struct {
+        ui::View popupMessageView{"chatBanner"};
+        ui::Label popupMessageText{"chatBanner.text"};
+        RoutineHandle hiding;
+    } socketMessagePopup;
+    NetworkType networkType{};
 };
 
 } // namespace korvi

@@ -28,8 +28,8 @@ void NotificationUI::Show(const QString& titleText, const QString& bodyText, Cal
 void NotificationUI::ShowAvatar(const QString& url) {
     avatar.setTexture(defaultProfilePicture());
     restart(avatarFetch, fetchProfilePicture(url, bind([this](bool ok, const Texture& picture) {
-        if (ok) avatar.setTexture(picture);
-    })));
+                                                 if (ok) avatar.setTexture(picture);
+                                             })));
 }
 
 void NotificationUI::answer(Callback<> callback) {

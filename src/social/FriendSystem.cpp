@@ -113,9 +113,10 @@ void FriendSystem::GetChallengeList() {
 }
 
 void FriendSystem::ChallengeFriend(const QString& id, int theme) {
-    send<AddFriendCallback>(
-        *session, "POST", ChallengeFriendUrl(), recordText(ChallengeInfo{id, theme}),
-        [this](const auto& reply, bool) { onChallengeFriend.raise(reply.status, reply.data ? &*reply.data : nullptr); });
+    send<AddFriendCallback>(*session, "POST", ChallengeFriendUrl(), recordText(ChallengeInfo{id, theme}),
+                            [this](const auto& reply, bool) {
+                                onChallengeFriend.raise(reply.status, reply.data ? &*reply.data : nullptr);
+                            });
 }
 
 void FriendSystem::AcceptChallenge(const QString& id) { session->restart(acceptWait, acceptWhenReady(id)); }

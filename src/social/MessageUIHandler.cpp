@@ -9,7 +9,7 @@
 namespace korvi {
 namespace {
 
-constexpr double markReadDelay = 1.5;   // seconds
+constexpr double markReadDelay = 1.5;     // seconds
 constexpr float seeMoreThreshold = 0.95f; // of the way to the oldest message
 constexpr int largestBadgeNumber = 99;
 

@@ -74,6 +74,7 @@ GameUIController& addHud(GameObject& canvas, BallPool::GameManager& match) {
     hud.gameManager = match;
     hud.playScene = tableSceneName;
     hud.homeScene = menuSceneName;
+    hud.showSocketMessageContentInGame = setting<bool>("social.showChatTextInMatch");
     hud.defaultProfileTexture = defaultProfilePicture();
     return hud;
 }

@@ -13,6 +13,7 @@ Item {
     Page { name: "tournament"; TournamentScreen {} }
     Page { name: "leaderboard"; LeaderboardScreen {} }
     MatchmakingPages {}
+    SocialPages {}
 
     OwnCard {}
     OpponentCard { name: "leaderboardCard" }
@@ -20,6 +21,8 @@ Item {
     PassingMessage { name: "menuInfo"; y: 120 }
     PassingMessage { name: "menuError"; y: 210; tint: Theme.red }
 
+    Notification { name: "notification" }
+    LoadingOverlay { name: "friendsLoading"; opaque: false }
     LoadingOverlay { name: "loading" }
     LoadingOverlay { name: "loadingTransparent"; opaque: false }
     AccountChooser {}

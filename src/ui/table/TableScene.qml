@@ -40,6 +40,8 @@ Item {
         CoinBar { id: coinBar; name: "hud.coinBar" }
     }
 
+    ChatBanner { name: "chatBanner" }
+    Notification { name: "notification" }
     LoadingOverlay { name: "loading" }
     Dialog { name: "dialog" }
 }
