@@ -45,7 +45,7 @@ const Timbre metal{{12000, 0.3, 0.001}, {{2640, 1, 0.09}, {3960, 0.6, 0.07}, {61
 
 Recipe recipeOf(Clip clip) {
     switch (clip) {
-    case Clip::BallHit: return {0.07, 0.9, {{0, 1, &resin}, {0.002, 0.08, &wood, 2}}};
+    case Clip::BallHit: return {0.12, 0.9, {{0, 1, &resin}, {0.002, 0.08, &wood, 2}}};
     case Clip::CushionHit: return {0.22, 0.8, {{0, 1, &rubber}}};
     case Clip::Pocket:
         return {0.55,
