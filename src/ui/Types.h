@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/CameraView.h"
 #include "engine/ui/KeyedText.h"
 #include "engine/ui/Registry.h"
 
@@ -38,6 +39,12 @@ struct KeyedTextType {
     Q_GADGET
     QML_FOREIGN(korvi::ui::KeyedText)
     QML_NAMED_ELEMENT(KeyedText)
+};
+
+struct CameraViewType {
+    Q_GADGET
+    QML_FOREIGN(korvi::CameraView)
+    QML_NAMED_ELEMENT(CameraView)
 };
 
 } // namespace korvi::ui::qml

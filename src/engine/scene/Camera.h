@@ -14,6 +14,8 @@ public:
     float nearClip = 0.02f;
     float farClip = 50;
     Rect rect{0, 0, 1, 1}; // fractions of the screen
+    /// Otherwise a `CameraView` shows it.
+    bool drawsToWindow = true;
 
     Rect pixelRect() const;
     float aspect() const;

@@ -1,5 +1,6 @@
 #include "engine/ui/GameWindow.h"
 
+#include "engine/render/WindowRenderer.h"
 #include "engine/ui/Navigator.h"
 #include "engine/ui/Registry.h"
 
@@ -51,6 +52,7 @@ GameWindow::GameWindow(const QUrl& rootQml) {
     connect(engine(), &QQmlEngine::warnings, this, [](const QList<QQmlError>& warnings) {
         for (const QQmlError& warning : warnings) Log::fault(warning.toString());
     });
+    new WindowRenderer(*this);
     setSource(rootQml);
     for (const QQmlError& error : errors()) Log::fault(error.toString());
 }

@@ -1,0 +1,19 @@
+varying vec3 vPoint;
+varying vec3 vNormal;
+
+#ifdef VERTEX
+void main() {
+    vPoint = place();
+    vNormal = worldNormal();
+}
+#else
+void main() {
+    vec3 normal = normalize(vNormal);
+    float facing = dot(normal, towardEye(vPoint));
+    // On a round shape this grows evenly with the distance from the outline, so it tells how much of a pixel is covered.
+    float inside = facing * abs(facing);
+    float covered = min(inside / max(fwidth(inside), 1e-6), 1.0);
+    if (covered <= 0.0) discard;
+    gl_FragColor = underLamp(vPoint, normal) * covered;
+}
+#endif

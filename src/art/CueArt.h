@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/render/Model.h"
+
+namespace korvi {
+
+inline constexpr float cueLength = 1.45f;
+
+/// By cue number. Each is thirty times as wide as high, with the tip at the right.
+std::vector<Texture> cuePictures();
+
+// Both shapes have their tip at the origin and their butt toward -z.
+
+/// A cue's picture, lying flat.
+Mesh flatCueMesh();
+/// A turned cue that wears such a picture, with a raised collar at each of the given distances from the tip.
+Model cueModel(const QString& name, const Texture& picture, const std::vector<float>& collars = {});
+
+} // namespace korvi

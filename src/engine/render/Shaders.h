@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/Frame.h"
+
+#include <map>
+
+class QOpenGLShaderProgram;
+
+namespace korvi {
+
+/// The programs of `assets/shaders`, compiled on first use. Needs its OpenGL context throughout.
+class Shaders {
+public:
+    Shaders();
+    ~Shaders();
+
+    /// Binds the program for that draw and gives it its values. `shift` moves the picture, in clip space.
+    void use(const Draw& draw, const Stage& stage, Vec2 shift);
+    /// Binds the program that spreads a picture over the whole view.
+    void useForCopy(float opacity);
+
+private:
+    QOpenGLShaderProgram& bind(const QString& name);
+
+    std::map<QString, std::unique_ptr<QOpenGLShaderProgram>> programs_;
+};
+
+} // namespace korvi
