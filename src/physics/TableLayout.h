@@ -22,7 +22,7 @@ inline constexpr float cushionNoseHeight = 1.4f * ballRadius;
 inline constexpr float cushionSlope = 0.2f;
 /// The wood, which starts at the back of the cushions.
 inline constexpr float railHeight = cushionNoseHeight + cushionSlope * cushionWidth;
-inline constexpr float railWidth = 0.1f;
+inline constexpr float railWidth = 0.125f;
 inline constexpr float outerHalfLength = halfLength + cushionWidth + railWidth;
 inline constexpr float outerHalfWidth = halfWidth + cushionWidth + railWidth;
 
