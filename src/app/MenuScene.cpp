@@ -26,7 +26,8 @@ void Menu::onClick(const QString& button, Callback<> operation) {
 }
 
 void buildMenuScene() {
-    // The core comes first, so that every other component finds it from its own first hook on.
+    addProducts();
+    // The core comes next, so that every other component finds it from its own first hook on.
     auto& core = scenes().create("GameManager").add<KorviPool::Pool::GameManager>();
     GameObject& canvas = scenes().create("Canvas");
     Menu menu{core, canvas.add<UIManager>(), canvas};

@@ -1,6 +1,7 @@
 #include "art/BallArt.h"
 
 #include "art/Painting.h"
+#include "physics/TableLayout.h"
 
 #include <QPainterPath>
 
@@ -17,6 +18,8 @@ constexpr int sheetSide = 4;       // balls
 constexpr double cellReach = 1.25; // ball radii; the paint runs on past the outline so that mipmaps stay true
 constexpr double stripeReach = 0.58;
 constexpr double spotRadius = 0.47;
+constexpr QPointF highlightCentre{-0.36, -0.5};
+constexpr double highlightRadius = 0.36;
 constexpr QRectF unitArea{-1, -1, 2, 2};
 
 /// On a ball of radius 1 at the origin.
@@ -69,12 +72,11 @@ void paintSheet(QPainter& painter) {
     }
 }
 
-Texture spot(const QGradientStops& stops) {
-    return Texture::painted([stops] {
-        QRadialGradient gradient({}, 1);
-        gradient.setStops(stops);
-        return paintPicture({64, 64}, unitArea, [&](QPainter& painter) { painter.fillRect(unitArea, gradient); });
-    });
+QImage paintShadow() {
+    QRadialGradient spot({}, 1);
+    for (const auto& [reach, opacity] : {std::pair{0.0, 0.8}, {0.42, 0.55}, {0.65, 0.2}, {0.85, 0.04}, {1.0, 0.0}})
+        spot.setColorAt(reach, faded(Qt::black, opacity));
+    return paintPicture({64, 64}, unitArea, [&](QPainter& painter) { painter.fillRect(unitArea, spot); });
 }
 
 } // namespace
@@ -99,8 +101,16 @@ void paintBall(QPainter& painter, QPointF centre, double radius, int ballId) {
     QRadialGradient light({-0.25, -0.35}, 1.45);
     light.setStops({{0, faded(Qt::white, 0.15)}, {0.5, faded(Qt::black, 0)}, {1, faded(Qt::black, 0.6)}});
     painter.fillPath(outline, light);
-    paintGlow(painter, {-0.42, -0.55}, 0.34, Qt::white);
+    paintGlow(painter, highlightCentre, highlightRadius, Qt::white);
     painter.restore();
+}
+
+Vec3 displayRackSpot(int ballId) {
+    constexpr int rack[] = {1, 10, 3, 4, 8, 13, 15, 6, 9, 2, 7, 12, 5, 14, 11};
+    auto place = std::ranges::find(rack, ballId) - rack;
+    int row = 0;
+    while (place > row) place -= ++row;
+    return TableLayout::rackApex + Vec3(1.75f * static_cast<float>(row), 0, row - 2 * place) * TableLayout::ballRadius;
 }
 
 Texture ballIcon(int ballId) {
@@ -112,13 +122,18 @@ Texture ballIcon(int ballId) {
     });
 }
 
-Texture ballShadowPicture() {
-    return spot({{0, faded(Qt::black, 0.8)}, {0.42, faded(Qt::black, 0.55)}, {0.65, faded(Qt::black, 0.2)},
-                 {0.85, faded(Qt::black, 0.04)}, {1, faded(Qt::black, 0)}});
+Model::Piece ballShadowModel() {
+    return {share(flatRectangle(Vec2(3.4f * TableLayout::ballRadius))),
+            share(Material{.texture = Texture::painted(paintShadow), .transparent = true})};
 }
 
 Texture ballHighlightPicture() {
-    return spot({{0, faded(Qt::white, 0.95)}, {0.35, faded(Qt::white, 0.7)}, {0.6, faded(Qt::white, 0.15)}, {1, faded(Qt::white, 0)}});
+    return Texture::painted([] {
+        return paintPicture({64, 64}, unitArea, [](QPainter& painter) {
+            paintGlow(painter, highlightCentre, highlightRadius, Qt::white);
+            fillCircle(painter, highlightCentre, highlightRadius * 0.35, faded(Qt::white, 0.85));
+        });
+    });
 }
 
 } // namespace korvi

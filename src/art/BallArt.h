@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/core/Texture.h"
-#include "engine/math/Math.h"
+#include "engine/render/Model.h"
 
 class QPainter;
 
@@ -15,8 +14,12 @@ Rect ballSheetArea(int ballId);
 Texture ballIcon(int ballId);
 /// One lit ball without its number, which needs no font.
 void paintBall(QPainter& painter, QPointF centre, double radius, int ballId);
-/// The soft dark spot under a ball, which covers half its width.
-Texture ballShadowPicture();
+/// Where an object ball lies in a rack that is only for show.
+Vec3 displayRackSpot(int ballId);
+
+/// The soft dark spot under a ball.
+Model::Piece ballShadowModel();
+/// As wide as a ball.
 Texture ballHighlightPicture();
 
 } // namespace korvi

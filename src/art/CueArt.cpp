@@ -63,11 +63,14 @@ Mesh flatCueMesh() {
     return mesh;
 }
 
-Model cueModel(const QString& name, const Texture& picture, const std::vector<float>& collars) {
-    const Material lacquer{.shading = Material::Shading::Rounded, .texture = picture, .gloss = 0.7f, .transparent = true};
-    Model model{name, {{share(shaftMesh()), share(lacquer)}}};
+MaterialRef cueMaterial(const Texture& picture) {
+    return share(Material{.shading = Material::Shading::Rounded, .texture = picture, .gloss = 0.4f, .transparent = true});
+}
+
+Model cueModel(const QString& name, const MaterialRef& material, const std::vector<float>& collars) {
+    Model model{name, {{share(shaftMesh()), material}}};
     if (collars.empty()) return model;
-    const Material gold{.shading = lacquer.shading, .color = {1, 0.8f, 0.3f, 1}, .gloss = 1, .transparent = true};
+    const Material gold{.shading = material->shading, .color = {1, 0.8f, 0.3f, 1}, .gloss = 1, .transparent = true};
     model.pieces.push_back({share(collarsMesh(collars)), share(gold)});
     return model;
 }

@@ -13,7 +13,9 @@ std::vector<Texture> cuePictures();
 
 /// A cue's picture, lying flat.
 Mesh flatCueMesh();
-/// A turned cue that wears such a picture, with a raised collar at each of the given distances from the tip.
-Model cueModel(const QString& name, const Texture& picture, const std::vector<float>& collars = {});
+/// Serves both shapes.
+MaterialRef cueMaterial(const Texture& picture);
+/// A turned cue that wears such a material, with a raised collar at each of the given distances from the tip.
+Model cueModel(const QString& name, const MaterialRef& material, const std::vector<float>& collars = {});
 
 } // namespace korvi

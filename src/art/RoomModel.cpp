@@ -40,7 +40,7 @@ Mesh wallsMesh() {
         const Vec2 from = corners[side] * roomHalfSize, to = corners[side + 1] * roomHalfSize;
         const float bays = glm::distance(from, to) / bayWidth;
         sweep(mesh, light, fractions(8), [&](auto level, float along) {
-            const Vec2 point = mix(from, to, along);
+            const Vec2 point = korvi::mix(from, to, along);
             const float inCorner = along == 0 || along == 1 ? 0.55f : 1;
             return Vertex{.position = {point.x, floorHeight + level.first * bayHeight, point.y},
                           .uv = {0.5f + (along - 0.5f) * bays, 0.995f - level.first},

@@ -117,12 +117,8 @@ void paintCloth(QPainter& painter, const TableStyle& style) {
 }
 
 void paintRack(QPainter& painter) {
-    constexpr int rack[] = {1, 10, 3, 4, 8, 13, 15, 6, 9, 2, 7, 12, 5, 14, 11};
-    paintBall(painter, onBoard(cueBallSpot), ballRadius, 0);
-    for (int row = 0, next = 0; row < 5; ++row)
-        for (int place = 0; place <= row; ++place)
-            paintBall(painter, onBoard(rackApex) + QPointF(1.75 * row, 2 * place - row) * ballRadius, ballRadius,
-                      rack[next++]);
+    for (int ballId = 0; ballId < ballCount; ++ballId)
+        paintBall(painter, onBoard(ballId == 0 ? cueBallSpot : displayRackSpot(ballId)), ballRadius, ballId);
 }
 
 Texture styled(const TableStyle& style, QSize pixels, QRectF area, void (*paint)(QPainter&, const TableStyle&)) {

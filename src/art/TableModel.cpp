@@ -36,8 +36,8 @@ void addCushion(Mesh& mesh, const Cushion& cushion) {
                                 {0.93f, nose + 0.001f, 1.42f}, {1, nose - 0.005f, 0.95f},       {0.96f, nose - 0.016f, 0.66f},
                                 {0.8f, 0, 0.34f}};
     const auto at = [&](const Line& line, float along) {
-        const Vec3 back = mix(cushion.backStart, cushion.backEnd, along);
-        return raised(mix(back, mix(cushion.noseStart, cushion.noseEnd, along), line.towardNose), line.height);
+        const Vec3 back = korvi::mix(cushion.backStart, cushion.backEnd, along);
+        return raised(korvi::mix(back, korvi::mix(cushion.noseStart, cushion.noseEnd, along), line.towardNose), line.height);
     };
     sweep(mesh, section, fractions(10), [&](const Line& line, float along) { return clothVertex(at(line, along), line.brightness); });
     for (const float end : {0.0f, 1.0f}) {
@@ -144,7 +144,7 @@ void addTray(Mesh& mesh) {
                                 {0.62f, -0.95f, 0.2f}, {0.66f, -1.2f, 0.04f}, {1.1f, -1.1f, 0.09f},   {1.2f, -0.45f, 0.3f},
                                 {1.3f, -0.35f, 0.82f}, {1.45f, -0.45f, 0.36f}, {1.5f, -1.4f, 0.12f}};
     std::vector<std::pair<float, Vec2>> outline;
-    for (const Vec2 way : circle(32)) outline.emplace_back(way.y > 0 ? trayEndX : trayStartX - 3 * ballRadius, way);
+    for (const Vec2& way : circle(32)) outline.emplace_back(way.y > 0 ? trayEndX : trayStartX - 3 * ballRadius, way);
     sweep(mesh, section, outline, [](const Line& line, const auto& point) {
         const Vec3 offset{point.second.y * line.reach, line.height, point.second.x * line.reach};
         return Vertex{.position = Vec3(point.first, trayY, trayZ) + offset * ballRadius,

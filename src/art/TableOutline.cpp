@@ -46,7 +46,7 @@ std::vector<Vec3> innerOutline(RoundPockets way) {
     const auto runTo = [&outline](Vec3 end) {
         const Vec3 start = outline.back();
         const float steps = std::ceil(glm::distance(start, end) / longestStep);
-        for (float step = 1; step <= steps; ++step) outline.push_back(mix(start, end, step / steps));
+        for (float step = 1; step <= steps; ++step) outline.push_back(korvi::mix(start, end, step / steps));
     };
     for (const Hole& hole : holes()) {
         const auto rim = hole.arc(hole.railStart, hole.railEnd - (way == RoundPockets::Behind ? 0 : fullTurn));

@@ -24,10 +24,11 @@ public:
 private:
     void onDisable() override;
     Handle<ProductCue2D> product();
-    void showExchangedCue();
+    void takeOwnCue();
+    void showCueOfTurn();
 
     Handle<ProductCue2D> productCue2D;
-    std::optional<bool> myTurn_;
+    bool myTurn_ = true;
 };
 
 } // namespace korvi

@@ -27,7 +27,6 @@ public:
 private:
     void onDisable() override;
     Handle<ProductTable2D> product();
-    Routine takeOpponentPictures(QString boardURL, QString clothURL);
 
     Handle<ProductTable2D> productTable2D;
 };

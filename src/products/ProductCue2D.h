@@ -26,7 +26,9 @@ public:
     /// For when a cue number is selected in the cue store: the last choice is the one that shows.
     void ForgetChoice();
     /// Where `mainCue2DTexture` came from, or "".
-    QString chosenAddress() const { return mainCue2DTexture ? sourcesURL.value(0) : QString(); }
+    QString chosenCueAddress() const { return chosenAddress(0); }
+    /// The picture of a cue number; the first for a number outside the table.
+    Texture cuePicture(int cueNumber) const;
 };
 
 } // namespace korvi

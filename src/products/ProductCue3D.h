@@ -16,12 +16,12 @@ public:
     /// Null until the first `SetSources` has ended.
     std::shared_ptr<const Model> mainCue3DPrefab;
 
+    Routine FirstInitializeProduct() override;
     Routine SetSources() override;
     Routine ShowSavedProduct() override;
 
 private:
-    void onCreate() override;
-    void showInShop();
+    void removeCue();
 };
 
 } // namespace korvi

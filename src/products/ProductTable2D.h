@@ -46,6 +46,7 @@ private:
     void takePickedColor(Color color);
 
     int themeIndex_ = 0;
+    std::optional<Color> chosenTableColor_;
 };
 
 } // namespace korvi

@@ -19,6 +19,7 @@ public:
     /// Builds a scene of that name beside the current one: the packages' table if `room` holds a scene so named,
     /// and otherwise the built-in table.
     static void LoadTableScene(const QString& name, const ContentPackageRef& table, const ContentPackageRef& room);
+    static void UnloadTableScene(const QString& name);
     /// `LoadTableScene` with this product's own packages.
     void LoadOwnTableScene(const QString& name) const;
 
@@ -26,8 +27,6 @@ public:
     Routine ShowSavedProduct() override;
 
 private:
-    void onCreate() override;
-    void showInShop() const;
     ContentPackageRef package(std::size_t index) const;
 };
 

@@ -31,7 +31,7 @@ public:
     void ResetWhenBackToEditor() override {}
 
 protected:
-    bool isInShop() const { return scenes().currentName() == upgradeSceneName; }
+    bool isInShop() const;
 
 private:
     static RuntimePlatform buildPlatform();

@@ -19,8 +19,11 @@ public:
     Routine InitializeProduct(ProductProfile profile) override;
 
 protected:
-    /// The chosen product's picture for each material; empty unless all of them are at hand.
-    std::vector<Texture> chosenPictures;
+    /// The chosen product's picture for each material; an empty one where there is none.
+    QList<Texture> chosenPictures;
+    /// Where that picture came from, or "".
+    QString chosenAddress(int index) const;
+    void dropChoice();
 
 private:
     void takeBuiltInPictures();

@@ -2,6 +2,7 @@
 #include "app/table/CueRig.h"
 #include "app/table/Match.h"
 #include "app/table/Table.h"
+#include "app/table/TableLooks.h"
 
 namespace korvi {
 
@@ -9,10 +10,7 @@ void buildTableScene() {
     BallPool::GameManager& match = buildMatch();
     const Table table = buildTableBodies();
 
-    buildCueRig(table, match);
-
-    // Looks.
-
+    buildTableLooks(table, buildCueRig(table, match));
     connectMatch(match);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/GpuStore.h"
-#include "engine/render/Shaders.h"
+#include "engine/render/ShaderSet.h"
 
 #include <QRect>
 
@@ -27,7 +27,7 @@ private:
     void clearDepth();
 
     GpuStore store_;
-    Shaders shaders_;
+    ShaderSet shaders_;
     QRect viewport_;
     Stage keptStage_;
     GLuint keptPicture_ = 0;

@@ -12,7 +12,7 @@ public:
     bool isScenery = false;
     /// Scenery that moving things can pass behind.
     bool hidesOthers = false;
-    /// Darkens the ground of the scene's `Lamp`.
+    /// It is held above the ground of the scene's `Lamp`: it darkens that, and from above it covers all scenery.
     bool castsShadow = false;
 
     void submit(Frame& frame) const override;

@@ -22,8 +22,10 @@ void MeshRenderer::submit(Frame& frame) const {
     if (!mesh) return;
     const Mat4 transform = object().matrix();
     auto& draws = isScenery ? frame.stage.scenery : frame.props;
-    for (const MaterialRef& layer : materials)
+    for (const MaterialRef& layer : materials) {
         draws.push_back({Draw::Shape::Surface, mesh, transform, *layer, order, hidesOthers});
+        draws.back().material.onTop |= castsShadow && frame.stage.eye.w == 0;
+    }
     if (!castsShadow) return;
     const Material shadow{.texture = material().texture, .transparent = true};
     frame.props.push_back({Draw::Shape::Shadow, mesh, transform, shadow, shadowOrder});

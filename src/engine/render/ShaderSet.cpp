@@ -1,4 +1,4 @@
-#include "engine/render/Shaders.h"
+#include "engine/render/ShaderSet.h"
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
@@ -41,10 +41,10 @@ void set(QOpenGLShaderProgram& program, const char* name, glm::vec4 value) {
 
 } // namespace
 
-Shaders::Shaders() = default;
-Shaders::~Shaders() = default;
+ShaderSet::ShaderSet() = default;
+ShaderSet::~ShaderSet() = default;
 
-QOpenGLShaderProgram& Shaders::bind(const QString& name) {
+QOpenGLShaderProgram& ShaderSet::bind(const QString& name) {
     auto& program = programs_[name];
     if (!program) {
         program = std::make_unique<QOpenGLShaderProgram>();
@@ -58,7 +58,7 @@ QOpenGLShaderProgram& Shaders::bind(const QString& name) {
     return *program;
 }
 
-void Shaders::use(const Draw& draw, const Stage& stage, Vec2 shift) {
+void ShaderSet::use(const Draw& draw, const Stage& stage, Vec2 shift) {
     QOpenGLShaderProgram& program = bind(programFor(draw));
     Mat4 shifted{1};
     shifted[3] = {shift, 0, 1};
@@ -76,6 +76,6 @@ void Shaders::use(const Draw& draw, const Stage& stage, Vec2 shift) {
     set(program, "bounce", stage.light.bounce);
 }
 
-void Shaders::useForCopy(float opacity) { bind("copy").setUniformValue("opacity", opacity); }
+void ShaderSet::useForCopy(float opacity) { bind("copy").setUniformValue("opacity", opacity); }
 
 } // namespace korvi

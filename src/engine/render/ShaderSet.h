@@ -9,10 +9,10 @@ class QOpenGLShaderProgram;
 namespace korvi {
 
 /// The programs of `assets/shaders`, compiled on first use. Needs its OpenGL context throughout.
-class Shaders {
+class ShaderSet {
 public:
-    Shaders();
-    ~Shaders();
+    ShaderSet();
+    ~ShaderSet();
 
     /// Binds the program for that draw and gives it its values. `shift` moves the picture, in clip space.
     void use(const Draw& draw, const Stage& stage, Vec2 shift);

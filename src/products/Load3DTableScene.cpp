@@ -1,0 +1,86 @@
+#include "products/Load3DTableScene.h"
+
+#include "hub/NetworkEngine.h"
+#include "hub/NetworkManager.h"
+#include "hub/OctaroPoolNetworkGameAdapter.h"
+#include "match/GameManager.h"
+#include "products/LookExchange.h"
+#include "products/ProductTable3D.h"
+#include "products/ProductType.h"
+#include "products/ProductsManagement.h"
+
+namespace korvi {
+
+Handle<ProductTable3D> Load3DTableScene::product() { return LookExchange::keptProduct(productTable3D); }
+
+void Load3DTableScene::onCreate() {
+    if (!OctaroPoolNetworkGameAdapter::is3DGraphics) setEnabled(false);
+}
+
+void Load3DTableScene::onStart() { start(loadOwnTable()); }
+
+Routine Load3DTableScene::loadOwnTable() {
+    if (!product()->isSetSources) { // the built-in table stands in while the chosen one is still on its way
+        ProductTable3D::LoadTableScene(product()->defaultTableSceneName, nullptr, nullptr);
+        co_await until([this] { return product()->isSetSources; });
+        ProductTable3D::UnloadTableScene(product()->defaultTableSceneName);
+    }
+    ownSceneName_ = ProductTable3D::GetTable3DSceneName();
+    if (ownSceneName_.isEmpty()) ownSceneName_ = product()->tableSceneName;
+    product()->LoadOwnTableScene(ownSceneName_);
+    isStarted = true;
+}
+
+void Load3DTableScene::OnStart() {
+    const ProductTable3D& own = *product();
+    NetworkManager::network().SendRemoteMessage(LookExchange::tableMessage,
+                                                {own.table3DURL, own.table3DSceneURL, own.tableSceneName});
+}
+
+Routine Load3DTableScene::SetOpponentTableURLs(QString table3DURL, QString table3DSceneURL, QString tableSceneName) {
+    Log::warning("SetOpponentTableURLs " + tableSceneName);
+    co_await until([this] { return !ownSceneName_.isEmpty(); });
+    if (!isStarted) co_return; // the coin rule is settled once
+    if (tableSceneName != ownSceneName_) co_await fetchOpponentTable(table3DURL, table3DSceneURL, tableSceneName);
+    co_await nextFrame();
+    start(SetTable3DTextureOnStartGame(LookExchange::applyCoinRule()));
+}
+
+Routine Load3DTableScene::fetchOpponentTable(QString table3DURL, QString table3DSceneURL, QString tableSceneName) {
+    ProductsManagement::ProductInfo listed(Category::table3D);
+    co_await ProductsManagement::LoadProducts(&listed);
+    const auto localRequest = [&](const QString& url) {
+        return makeFetch(product()->FindUrlForCurrentPlatform(url, listed.sourceURLInAllPlatform));
+    };
+    const auto table = localRequest(table3DURL), room = localRequest(table3DSceneURL);
+    if (!table->URL.isEmpty() && !room->URL.isEmpty()) {
+        co_await DownloadManager::Download(table);
+        co_await DownloadManager::Download(room);
+    }
+    opponentTable = table->assetBundle;
+    opponentTableScene = room->assetBundle;
+    const bool isWhole = opponentTable && opponentTableScene && opponentTableScene->load(tableSceneName);
+    opponentTableSceneName = isWhole ? tableSceneName : product()->defaultTableSceneName;
+    Log::warning("opponentTableSceneName " + opponentTableSceneName);
+}
+
+Routine Load3DTableScene::SetTable3DTextureOnStartGame(int number) {
+    Log::warning("SetTable3DTextureOnStartGame1");
+    co_await nextFrame();
+    Log::warning("SetTable3DTextureOnStartGame2");
+    if (!std::exchange(isStarted, false) || opponentTableSceneName == ownSceneName_) co_return;
+    if (number == LookExchange::moreCoins) ShowMessage(LookExchange::coinRuleText(number));
+    if (number != LookExchange::fewerCoins || opponentTableSceneName.isEmpty()) co_return;
+    ProductTable3D::LoadTableScene(opponentTableSceneName, opponentTable, opponentTableScene);
+    ShowMessage(LookExchange::coinRuleText(number));
+    ProductTable3D::UnloadTableScene(ownSceneName_);
+}
+
+void Load3DTableScene::ShowMessage(const QString& msg) {
+    constexpr float appearTime = 4; // seconds
+    if (const auto match = BallPool::GameManager::Instance()) match->ShowGameInfo(msg, appearTime, false);
+}
+
+void Load3DTableScene::onDisable() { opponentTable = opponentTableScene = nullptr; }
+
+} // namespace korvi
