@@ -16,7 +16,7 @@ float bearing(Vec3 direction) { return std::atan2(direction.z, direction.x); }
 Hole holeAt(Vec3 centre) {
     std::vector<Vec3> toBacks;
     for (const Cushion& cushion : cushions())
-        for (const Vec3 back : {cushion.backStart, cushion.backEnd}) toBacks.push_back(back - centre);
+        for (const Vec3& back : {cushion.backStart, cushion.backEnd}) toBacks.push_back(back - centre);
     std::ranges::sort(toBacks, {}, [](Vec3 offset) { return glm::length(offset); });
     if (bearing(centre + toBacks[0]) > bearing(centre + toBacks[1])) std::swap(toBacks[0], toBacks[1]);
     const float start = bearing(toBacks[0]), end = bearing(toBacks[1]);
