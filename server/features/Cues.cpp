@@ -12,7 +12,7 @@ struct Cue {
 };
 
 /// By cue number, which is also the place of the cue's picture in the game.
-constexpr Cue cues[] = {{"House", 0},     {"Cherry", 500}, {"Ocean", 1000}, {"Jade", 1500},     {"Tiger", 2500},
+constexpr Cue cues[] = {{"House", 0},     {"Cherry", 500},  {"Ocean", 1000}, {"Jade", 1500},     {"Tiger", 2500},
                         {"Carbon", 4000}, {"Orchid", 6000}, {"Neon", 9000},  {"Inferno", 15000}, {"Royal", 25000}};
 constexpr int cueCount = std::size(cues);
 

@@ -19,7 +19,8 @@ float radiusAt(float along) { return outlineShare(along) * pictureWidth / 2 * sl
 void addTurning(Mesh& mesh, const std::vector<Ring>& rings) {
     sweep(mesh, rings, circle(20), [](const Ring& ring, Vec2 way) {
         // The picture's middle band: its edges are shaded, and the lamp does that here.
-        const Vec2 uv{std::clamp(1 + ring.along / cueLength, 0.002f, 0.998f), 0.5f + 0.36f * way.x * outlineShare(ring.along)};
+        const Vec2 uv{std::clamp(1 + ring.along / cueLength, 0.002f, 0.998f),
+                      0.5f + 0.36f * way.x * outlineShare(ring.along)};
         return Vertex{Vec3(way * ring.radius, ring.along), Vec3(way * ring.normal.y, ring.normal.x), uv};
     });
 }
@@ -42,8 +43,10 @@ Mesh collarsMesh(const std::vector<float>& distances) {
     Mesh mesh;
     for (const float distance : distances) {
         const float radius = radiusAt(-distance);
-        addTurning(mesh, smoothed({{-distance - halfWidth, radius}, {-distance - halfWidth / 2, radius + rise},
-                                   {-distance + halfWidth / 2, radius + rise}, {-distance + halfWidth, radius}}));
+        addTurning(mesh, smoothed({{-distance - halfWidth, radius},
+                                   {-distance - halfWidth / 2, radius + rise},
+                                   {-distance + halfWidth / 2, radius + rise},
+                                   {-distance + halfWidth, radius}}));
     }
     return mesh;
 }
@@ -64,7 +67,8 @@ Mesh flatCueMesh() {
 }
 
 MaterialRef cueMaterial(const Texture& picture) {
-    return share(Material{.shading = Material::Shading::Rounded, .texture = picture, .gloss = 0.4f, .transparent = true});
+    return share(
+        Material{.shading = Material::Shading::Rounded, .texture = picture, .gloss = 0.4f, .transparent = true});
 }
 
 Model cueModel(const QString& name, const MaterialRef& material, const std::vector<float>& collars) {

@@ -16,7 +16,8 @@ constexpr float bayHeight = 2.125f;
 float floorLight(Vec2 point) {
     const Vec2 beyondRails = glm::abs(point) - Vec2(TableLayout::outerHalfLength, TableLayout::outerHalfWidth);
     const float distance = glm::length(glm::max(beyondRails + 0.25f, 0.0f)) - 0.25f;
-    return mix(0.16f, 1.0f, glm::smoothstep(-0.2f, 0.4f, distance)) * mix(1.0f, 0.42f, glm::smoothstep(0.4f, 2.8f, distance));
+    return mix(0.16f, 1.0f, glm::smoothstep(-0.2f, 0.4f, distance)) *
+           mix(1.0f, 0.42f, glm::smoothstep(0.4f, 2.8f, distance));
 }
 
 Mesh floorMesh() {
@@ -27,7 +28,8 @@ Mesh floorMesh() {
     Mesh mesh;
     sweep(mesh, fractions(22), fractions(30), [&](float row, float column) {
         const Vec2 point = Vec2(spread(column), spread(row)) * roomHalfSize;
-        return Vertex{.position = {point.x, floorHeight, point.y}, .uv = point / floorTile, .color = grey(floorLight(point))};
+        return Vertex{
+            .position = {point.x, floorHeight, point.y}, .uv = point / floorTile, .color = grey(floorLight(point))};
     });
     return mesh;
 }

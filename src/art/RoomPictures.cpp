@@ -69,14 +69,16 @@ void paintSconce(QPainter& painter, QPointF at, const TableStyle& style) {
     painter.fillRect(QRectF(at.x() - 0.8, at.y(), 1.6, 16), style.metal.darker(140));
     fillCircle(painter, at + QPointF(0, 16), 2.8, style.metal.darker(120));
     painter.setBrush(ramp(at - QPointF(0, 7), at + QPointF(0, 6), {{0, style.glow}, {1, Qt::white}}));
-    painter.drawPolygon(QPolygonF({at + QPointF(-4.5, -7), at + QPointF(4.5, -7), at + QPointF(8, 6), at + QPointF(-8, 6)}));
+    painter.drawPolygon(
+        QPolygonF({at + QPointF(-4.5, -7), at + QPointF(4.5, -7), at + QPointF(8, 6), at + QPointF(-8, 6)}));
 }
 
 void paintFramedBalls(QPainter& painter, const QRectF& frame, const TableStyle& style) {
     painter.fillRect(frame.translated(1, 2), faded(Qt::black, 0.4));
-    painter.fillRect(frame, ramp(frame.topLeft(), frame.bottomRight(), {{0, style.metal}, {1, style.metal.darker(220)}}));
-    painter.fillRect(frame.adjusted(3, 3, -3, -3),
-                     ramp(frame.topLeft(), frame.bottomLeft(), {{0, style.cloth.darker(420)}, {1, style.cloth.darker(170)}}));
+    painter.fillRect(frame,
+                     ramp(frame.topLeft(), frame.bottomRight(), {{0, style.metal}, {1, style.metal.darker(220)}}));
+    painter.fillRect(frame.adjusted(3, 3, -3, -3), ramp(frame.topLeft(), frame.bottomLeft(),
+                                                        {{0, style.cloth.darker(420)}, {1, style.cloth.darker(170)}}));
     paintBall(painter, frame.center() + QPointF(-17, 2), 8, 1);
     paintBall(painter, frame.center() + QPointF(17, 2), 8, 11);
     paintBall(painter, frame.center() + QPointF(0, 4), 11, 8);
@@ -85,7 +87,8 @@ void paintFramedBalls(QPainter& painter, const QRectF& frame, const TableStyle& 
 void paintCueRack(QPainter& painter, double left, const TableStyle& style) {
     for (const double y : {88.0, 152.0}) painter.fillRect(QRectF(left, y, 46, 5), style.wood.darker(120));
     for (double x = left + 7; x < left + 42; x += 8) {
-        painter.setBrush(ramp({0, 60}, {0, 154}, {{0, QColor(0xd9bd88)}, {0.6, QColor(0xb8935a)}, {0.61, QColor(0x2a1410)}}));
+        painter.setBrush(
+            ramp({0, 60}, {0, 154}, {{0, QColor(0xd9bd88)}, {0.6, QColor(0xb8935a)}, {0.61, QColor(0x2a1410)}}));
         painter.drawPolygon(QPolygonF({{x - 0.5, 60}, {x + 0.5, 60}, {x + 1.3, 154}, {x - 1.3, 154}}));
     }
 }
@@ -105,7 +108,8 @@ void paintNeonWall(QPainter& painter, const TableStyle& style) {
     QPainterPath skirting({-5, 182}), rack, ring;
     skirting.lineTo(325, 182);
     for (int row = 0; row < 3; ++row)
-        for (int place = 0; place <= row; ++place) rack.addEllipse({80.0 + 16 * place - 8 * row, 110.0 + 14 * row}, 6.5, 6.5);
+        for (int place = 0; place <= row; ++place)
+            rack.addEllipse({80.0 + 16 * place - 8 * row, 110.0 + 14 * row}, 6.5, 6.5);
     ring.addEllipse({240, 124}, 24, 24);
     ring.addEllipse({240, 117}, 6, 6);
     ring.addEllipse({240, 130.5}, 7.5, 7.5);
@@ -117,19 +121,23 @@ void paintNeonWall(QPainter& painter, const TableStyle& style) {
 }
 
 void paintMountains(QPainter& painter) {
-    painter.fillRect(windowPane, ramp(windowPane.topLeft(), windowPane.bottomLeft(), {{0, QColor(0x3f7fc4)}, {0.7, QColor(0xffe1c2)}}));
+    painter.fillRect(windowPane, ramp(windowPane.topLeft(), windowPane.bottomLeft(),
+                                      {{0, QColor(0x3f7fc4)}, {0.7, QColor(0xffe1c2)}}));
     Random random(7);
     for (const auto& [level, rock] : {std::pair{104, 0x7f97bd}, {122, 0x4f6a94}, {140, 0x1f3f45}}) {
         QPolygonF ridge({windowPane.bottomRight(), windowPane.bottomLeft()});
         for (int peak = 0; peak <= 14; ++peak)
-            ridge << QPointF(windowPane.left() + windowPane.width() * peak / 14, level - random.range(0, 9) - 12 * (peak % 2));
-        painter.setBrush(ramp({0, level - 22.0}, {0, level - 6.0}, {{0, level < 140 ? Qt::white : QColor(rock)}, {1, QColor(rock)}}));
+            ridge << QPointF(windowPane.left() + windowPane.width() * peak / 14,
+                             level - random.range(0, 9) - 12 * (peak % 2));
+        painter.setBrush(ramp({0, level - 22.0}, {0, level - 6.0},
+                              {{0, level < 140 ? Qt::white : QColor(rock)}, {1, QColor(rock)}}));
         painter.drawPolygon(ridge);
     }
 }
 
 void paintCity(QPainter& painter, const QColor& glow) {
-    painter.fillRect(windowPane, ramp(windowPane.topLeft(), windowPane.bottomLeft(), {{0.2, QColor(0x0d1440)}, {0.7, QColor(0x7a3a86)}, {1, QColor(0xf08a5d)}}));
+    painter.fillRect(windowPane, ramp(windowPane.topLeft(), windowPane.bottomLeft(),
+                                      {{0.2, QColor(0x0d1440)}, {0.7, QColor(0x7a3a86)}, {1, QColor(0xf08a5d)}}));
     Random random(3);
     for (double x = windowPane.left(); x < windowPane.right() - 11; x += 11.5) {
         const QRectF tower(QPointF(x, random.range(84, 130)), QPointF(x + 10.5, windowPane.bottom()));
@@ -146,7 +154,9 @@ void paintWindowWall(QPainter& painter, const TableStyle& style) {
     painter.fillRect(windowPane.adjusted(-4, -4, 4, 4), frame);
     style.wall == TableStyle::Wall::City ? paintCity(painter, style.glow) : paintMountains(painter);
     for (const double share : {1 / 3.0, 2 / 3.0})
-        painter.fillRect(QRectF(windowPane.left() + windowPane.width() * share - 1.2, windowPane.top(), 2.4, windowPane.height()), frame);
+        painter.fillRect(
+            QRectF(windowPane.left() + windowPane.width() * share - 1.2, windowPane.top(), 2.4, windowPane.height()),
+            frame);
 }
 
 } // namespace

@@ -29,8 +29,9 @@ QPainterPath roundedEdge(double inset) {
 
 void paintSight(QPainter& painter, QPointF centre, const QColor& metal) {
     painter.fillPath(star(centre + QPointF(0, 0.002), 2, 0.021, 0.014), faded(Qt::black, 0.45));
-    painter.fillPath(star(centre, 2, 0.018, 0.0115), ramp(centre - QPointF(0.01, 0.01), centre + QPointF(0.01, 0.01),
-                                                          {{0, Qt::white}, {0.5, metal.lighter(115)}, {1, metal.darker(130)}}));
+    painter.fillPath(star(centre, 2, 0.018, 0.0115),
+                     ramp(centre - QPointF(0.01, 0.01), centre + QPointF(0.01, 0.01),
+                          {{0, Qt::white}, {0.5, metal.lighter(115)}, {1, metal.darker(130)}}));
 }
 
 /// The rail whose outer edge lies at y = `reach`, with a sight at each division of the cloth.
@@ -40,8 +41,12 @@ void paintRail(QPainter& painter, const TableStyle& style, double clothHalfSpan,
     const QRectF rail(-halfSpan, reach - railWidth, 2 * halfSpan, railWidth);
     paintWood(painter, rail, style.wood, style.grain, seed);
     painter.fillRect(rail, ramp(rail.topLeft(), rail.bottomLeft(),
-                                {{0, faded(Qt::black, 0.6)}, {0.05, faded(Qt::black, 0.25)}, {0.09, faded(Qt::white, 0.14)},
-                                 {0.3, faded(Qt::white, 0.02)}, {0.8, faded(Qt::black, 0.05)}, {1, faded(Qt::black, 0.2)}}));
+                                {{0, faded(Qt::black, 0.6)},
+                                 {0.05, faded(Qt::black, 0.25)},
+                                 {0.09, faded(Qt::white, 0.14)},
+                                 {0.3, faded(Qt::white, 0.02)},
+                                 {0.8, faded(Qt::black, 0.05)},
+                                 {1, faded(Qt::black, 0.2)}}));
     for (double x = sightSpacing - clothHalfSpan; x < clothHalfSpan - sightSpacing / 2; x += sightSpacing)
         paintSight(painter, {x, rail.top() + railWidth * 0.4}, style.metal);
 }
@@ -55,7 +60,8 @@ void paintCasting(QPainter& painter, const Hole& hole, const QColor& metal) {
     plate.addRoundedRect(QRectF(centre - half, centre + half).translated(outward * 0.02), 0.01, 0.01);
     painter.strokePath(plate, QPen(faded(Qt::black, 0.5), 0.008));
     QRadialGradient sheen(centre, 0.19);
-    sheen.setStops({{0.4, metal.darker(190)}, {0.56, metal.lighter(122)}, {0.66, metal}, {0.82, metal.darker(135)}, {1, metal}});
+    sheen.setStops(
+        {{0.4, metal.darker(190)}, {0.56, metal.lighter(122)}, {0.66, metal}, {0.82, metal.darker(135)}, {1, metal}});
     painter.fillPath(plate, sheen);
     painter.strokePath(plate, QPen(faded(metal.lighter(150), 0.7), 0.0025));
 

@@ -32,14 +32,20 @@ void addCushion(Mesh& mesh, const Cushion& cushion) {
         float towardNose, height, brightness;
     };
     constexpr float nose = cushionNoseHeight;
-    constexpr Line section[] = {{0, railHeight, 0.72f},     {0.2f, railHeight - 0.002f, 1.05f}, {0.82f, nose + 0.003f, 1.22f},
-                                {0.93f, nose + 0.001f, 1.42f}, {1, nose - 0.005f, 0.95f},       {0.96f, nose - 0.016f, 0.66f},
+    constexpr Line section[] = {{0, railHeight, 0.72f},
+                                {0.2f, railHeight - 0.002f, 1.05f},
+                                {0.82f, nose + 0.003f, 1.22f},
+                                {0.93f, nose + 0.001f, 1.42f},
+                                {1, nose - 0.005f, 0.95f},
+                                {0.96f, nose - 0.016f, 0.66f},
                                 {0.8f, 0, 0.34f}};
     const auto at = [&](const Line& line, float along) {
         const Vec3 back = korvi::mix(cushion.backStart, cushion.backEnd, along);
-        return raised(korvi::mix(back, korvi::mix(cushion.noseStart, cushion.noseEnd, along), line.towardNose), line.height);
+        return raised(korvi::mix(back, korvi::mix(cushion.noseStart, cushion.noseEnd, along), line.towardNose),
+                      line.height);
     };
-    sweep(mesh, section, fractions(10), [&](const Line& line, float along) { return clothVertex(at(line, along), line.brightness); });
+    sweep(mesh, section, fractions(10),
+          [&](const Line& line, float along) { return clothVertex(at(line, along), line.brightness); });
     for (const float end : {0.0f, 1.0f}) {
         std::vector<Vertex> jaw{clothVertex(at({0, 0, 0}, end), 0.35f)};
         for (const Line& line : section) jaw.push_back(clothVertex(at(line, end), line.height > 0 ? 0.8f : 0.45f));
@@ -61,8 +67,10 @@ Mesh markingsMesh() {
     constexpr std::pair<float, float> fading[] = {{-0.02f, 0.55f}, {0.004f, 0.42f}, {0.022f, 0.16f}, {0.06f, 0}};
     for (const Cushion& cushion : cushions()) {
         const Vec3 along = normalized(cushion.noseEnd - cushion.noseStart) * 0.03f;
-        const std::pair<Vec3, float> stops[] = {{cushion.noseStart - along, 0}, {cushion.noseStart + along, 1},
-                                                {cushion.noseEnd - along, 1}, {cushion.noseEnd + along, 0}};
+        const std::pair<Vec3, float> stops[] = {{cushion.noseStart - along, 0},
+                                                {cushion.noseStart + along, 1},
+                                                {cushion.noseEnd - along, 1},
+                                                {cushion.noseEnd + along, 0}};
         sweep(mesh, fading, stops, [&](auto fade, auto stop) {
             return Vertex{.position = raised(stop.first - cushion.outward * fade.first, decalHeight),
                           .color = shade(fade.second * stop.second)};
@@ -71,12 +79,14 @@ Mesh markingsMesh() {
     constexpr std::pair<float, float> lip[] = {{1, 0.6f}, {1.08f, 0.25f}, {1.45f, 0}};
     for (const Hole& hole : holes())
         sweep(mesh, lip, circle(24), [&](auto fade, Vec2 way) {
-            return Vertex{.position = hole.centre + Vec3(way.x, 0, way.y) * hole.radius * fade.first + Axis::up * decalHeight,
+            return Vertex{.position =
+                              hole.centre + Vec3(way.x, 0, way.y) * hole.radius * fade.first + Axis::up * decalHeight,
                           .color = shade(fade.second)};
         });
     constexpr Color chalk{1, 1, 1, 0.24f};
-    sweep(mesh, std::array{-0.002f, 0.002f}, std::array{-halfWidth, halfWidth},
-          [&](float x, float z) { return Vertex{.position = {headStringX + x, decalHeight, z}, .color = chalk}; });
+    sweep(mesh, std::array{-0.002f, 0.002f}, std::array{-halfWidth, halfWidth}, [&](float x, float z) {
+        return Vertex{.position = {headStringX + x, decalHeight, z}, .color = chalk};
+    });
     sweep(mesh, std::array{0.0f, 0.009f}, circle(12), [&](float radius, Vec2 way) {
         return Vertex{.position = raised(rackApex + Vec3(way.x, 0, way.y) * radius, decalHeight), .color = chalk};
     });
@@ -89,10 +99,11 @@ void addRails(Mesh& mesh) {
         float inset, height, tilt, pictureInset, brightness; // tilt: degrees from up toward outward
     };
     constexpr float onInnerEdge = -1, top = railHeight;
-    constexpr Line section[] = {
-        {onInnerEdge, top, -7, 0, 1},           {0.032f, top, 8, 0.032f, 1},         {0.016f, top - 0.004f, 30, 0.016f, 1},
-        {0.005f, top - 0.014f, 58, 0.006f, 0.95f}, {0, top - 0.03f, 88, 0.002f, 0.9f},  {0, 0.005f, 90, 0.028f, 1.25f},
-        {0.014f, -0.004f, 130, 0.03f, 0.5f},    {0.014f, -0.03f, 90, 0.024f, 1.1f},  {0.03f, apronBottom, 95, 0.002f, 0.8f}};
+    constexpr Line section[] = {{onInnerEdge, top, -7, 0, 1},          {0.032f, top, 8, 0.032f, 1},
+                                {0.016f, top - 0.004f, 30, 0.016f, 1}, {0.005f, top - 0.014f, 58, 0.006f, 0.95f},
+                                {0, top - 0.03f, 88, 0.002f, 0.9f},    {0, 0.005f, 90, 0.028f, 1.25f},
+                                {0.014f, -0.004f, 130, 0.03f, 0.5f},   {0.014f, -0.03f, 90, 0.024f, 1.1f},
+                                {0.03f, apronBottom, 95, 0.002f, 0.8f}};
     sweep(mesh, section, innerOutline(RoundPockets::Behind), [](const Line& line, Vec3 inner) {
         const OuterEdge edge(inner);
         const bool isInner = line.inset == onInnerEdge;
@@ -104,11 +115,19 @@ void addRails(Mesh& mesh) {
 }
 
 void addLeg(Mesh& mesh, Vec3 foot) {
-    const auto rings = smoothed({{floorHeight, 0.085f}, {-0.76f, 0.09f}, {-0.73f, 0.055f}, {-0.66f, 0.06f}, {-0.48f, 0.115f},
-                                 {-0.39f, 0.12f}, {-0.33f, 0.075f}, {-0.29f, 0.11f}, {apronBottom + 0.02f, 0.115f}});
+    const auto rings = smoothed({{floorHeight, 0.085f},
+                                 {-0.76f, 0.09f},
+                                 {-0.73f, 0.055f},
+                                 {-0.66f, 0.06f},
+                                 {-0.48f, 0.115f},
+                                 {-0.39f, 0.12f},
+                                 {-0.33f, 0.075f},
+                                 {-0.29f, 0.11f},
+                                 {apronBottom + 0.02f, 0.115f}});
     sweep(mesh, rings, circle(14), [&](const Ring& ring, Vec2 way) {
         const Vec3 outward{way.x, 0, way.y};
-        return Vertex{raised(foot + outward * ring.radius, ring.along), Axis::up * ring.normal.x + outward * ring.normal.y,
+        return Vertex{raised(foot + outward * ring.radius, ring.along),
+                      Axis::up * ring.normal.x + outward * ring.normal.y,
                       boardUv({ring.along, 0, outerHalfWidth - 0.016f + 0.012f * way.x}), grey(0.7f)};
     });
 }
@@ -140,9 +159,10 @@ void addTray(Mesh& mesh) {
     struct Line {
         float reach, height, brightness; // the first two in ball radii, from a ball's centre
     };
-    constexpr Line section[] = {{0, -1.2f, 0.05f},    {0.42f, -1.2f, 0.04f}, {0.46f, -0.95f, 0.25f}, {0.54f, -0.9f, 0.62f},
-                                {0.62f, -0.95f, 0.2f}, {0.66f, -1.2f, 0.04f}, {1.1f, -1.1f, 0.09f},   {1.2f, -0.45f, 0.3f},
-                                {1.3f, -0.35f, 0.82f}, {1.45f, -0.45f, 0.36f}, {1.5f, -1.4f, 0.12f}};
+    constexpr Line section[] = {{0, -1.2f, 0.05f},      {0.42f, -1.2f, 0.04f}, {0.46f, -0.95f, 0.25f},
+                                {0.54f, -0.9f, 0.62f},  {0.62f, -0.95f, 0.2f}, {0.66f, -1.2f, 0.04f},
+                                {1.1f, -1.1f, 0.09f},   {1.2f, -0.45f, 0.3f},  {1.3f, -0.35f, 0.82f},
+                                {1.45f, -0.45f, 0.36f}, {1.5f, -1.4f, 0.12f}};
     std::vector<std::pair<float, Vec2>> outline;
     for (const Vec2& way : circle(32)) outline.emplace_back(way.y > 0 ? trayEndX : trayStartX - 3 * ballRadius, way);
     sweep(mesh, section, outline, [](const Line& line, const auto& point) {

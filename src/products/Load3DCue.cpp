@@ -15,7 +15,8 @@ namespace korvi {
 Handle<ProductCue3D> Load3DCue::product() { return LookExchange::keptProduct(productCue3D); }
 
 void Load3DCue::onCreate() {
-    if (!OctaroPoolNetworkGameAdapter::is3DGraphics || BallPoolGameLogic::playMode == PlayMode::Replay) setEnabled(false);
+    if (!OctaroPoolNetworkGameAdapter::is3DGraphics || BallPoolGameLogic::playMode == PlayMode::Replay)
+        setEnabled(false);
 }
 
 void Load3DCue::onStart() { start(takeOwnCue()); }

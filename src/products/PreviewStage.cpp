@@ -25,8 +25,8 @@ struct Viewpoint {
 constexpr Viewpoint atTable{{-2.35f, 1.55f, -2.3f}, {-0.12f, -0.2f, 0}, 60};
 constexpr Viewpoint atCue{{-1.2f, 0.4f, -0.72f}, {-0.56f, 0.03f, -0.1f}, 58};
 constexpr Vec3 cueTip{0.45f, ballRadius, -0.02f};
-constexpr float cueYaw = 86;        // degrees
-constexpr float cueTurnSpeed = 50;  // degrees a second, about its own axis
+constexpr float cueYaw = 86;         // degrees
+constexpr float cueTurnSpeed = 50;   // degrees a second, about its own axis
 constexpr float moveDuration = 0.5f; // seconds between the viewpoints
 
 } // namespace

@@ -16,7 +16,8 @@ void ProductTable3D::SaveTable3DSceneName(const QString& name) { DataManager::Se
 
 QString ProductTable3D::GetTable3DSceneName() { return DataManager::GetStringData(sceneNameKey); }
 
-void ProductTable3D::LoadTableScene(const QString& name, const ContentPackageRef& table, const ContentPackageRef& room) {
+void ProductTable3D::LoadTableScene(const QString& name, const ContentPackageRef& table,
+                                    const ContentPackageRef& room) {
     scenes().loadAdditive(engineSceneName(name), [&] {
         GameObject& root = scenes().create("Table3DScene");
         const auto roomModel = room ? room->load(name) : nullptr;

@@ -48,7 +48,8 @@ bool ProductWithAssetBundle::CheckForDownload(const QString& sourceURL) const {
     return GetPlatformFromSourceURL(sourceURL) == runningPlatform;
 }
 
-QString ProductWithAssetBundle::FindUrlForCurrentPlatform(const QString& sourceURL, const QStringList& addresses) const {
+QString ProductWithAssetBundle::FindUrlForCurrentPlatform(const QString& sourceURL,
+                                                          const QStringList& addresses) const {
     const QString name = GetNameFromSourceURL(sourceURL);
     for (const QString& address : addresses)
         if (GetNameFromSourceURL(address) == name && CheckForDownload(address)) return address;

@@ -22,7 +22,8 @@ Routine ProductWithTexturs2D::SetSources() {
         takeBuiltInPictures();
     }
     for (std::size_t index = 0; index < materials.size(); ++index)
-        if (const Texture picture = chosenPictures.value(static_cast<qsizetype>(index))) materials[index]->texture = picture;
+        if (const Texture picture = chosenPictures.value(static_cast<qsizetype>(index)))
+            materials[index]->texture = picture;
     updateThis = false;
     co_await nextFrame();
 }
@@ -37,7 +38,8 @@ void ProductWithTexturs2D::takeFetchedPictures() {
     for (int index = 0; const auto& request : parameters) {
         if (request->texture) {
             // Kept packed: the pixels are needed only while they go to the graphics card.
-            chosenPictures[index] = Texture::painted([bytes = request->bytes] { return Texture::decode(bytes).image(); });
+            chosenPictures[index] =
+                Texture::painted([bytes = request->bytes] { return Texture::decode(bytes).image(); });
             SaveSourceURL(index, request->URL);
         }
         request->SetData({}, {}, {}, {});

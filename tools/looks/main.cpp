@@ -37,7 +37,8 @@ public:
     void addFlatCue(const QString& name) const { write("cue2d_" + name + ".png", addCuePicture(name).encodePng()); }
 
     void addSolidCue(const QString& name, const std::vector<float>& collars) const {
-        write("cue3d_" + name + ".glb", ContentPackage::pack(cueModel(name, cueMaterial(addCuePicture(name)), collars)));
+        write("cue3d_" + name + ".glb",
+              ContentPackage::pack(cueModel(name, cueMaterial(addCuePicture(name)), collars)));
     }
 
     void addFlatTable(const TableStyle& style) const {

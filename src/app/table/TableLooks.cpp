@@ -50,12 +50,13 @@ void dressBalls(const Table& table, ThreDTwoDManager& looks) {
         renderer.setMaterial(shadow.material);
         renderer.order = shadowOrder;
     };
-    looks.ballBlick = [highlight = share(Material{.texture = ballHighlightPicture(), .transparent = true})](GameObject& object) {
-        object.localScale = Vec3(2 * ballRadius);
-        auto& renderer = object.add<SpriteRenderer>();
-        renderer.setMaterial(highlight);
-        renderer.order = highlightOrder;
-    };
+    looks.ballBlick =
+        [highlight = share(Material{.texture = ballHighlightPicture(), .transparent = true})](GameObject& object) {
+            object.localScale = Vec3(2 * ballRadius);
+            auto& renderer = object.add<SpriteRenderer>();
+            renderer.setMaterial(highlight);
+            renderer.order = highlightOrder;
+        };
 }
 
 void dressAids(ShotController& cue, ThreDTwoDManager& looks) {

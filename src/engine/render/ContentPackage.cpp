@@ -10,11 +10,11 @@
 namespace korvi {
 namespace {
 
-constexpr qsizetype maxFileSize = 32 << 20;          // bytes
-constexpr std::size_t maxElements = 4'000'000;       // numbers read from one package
-constexpr qint64 maxPixels = 16 << 20;               // of all its pictures
-constexpr int maxNodes = 1024;                       // visited, so a cycle ends too
-constexpr qsizetype jsonChunkStart = 20;             // after the file's header and the chunk's
+constexpr qsizetype maxFileSize = 32 << 20;    // bytes
+constexpr std::size_t maxElements = 4'000'000; // numbers read from one package
+constexpr qint64 maxPixels = 16 << 20;         // of all its pictures
+constexpr int maxNodes = 1024;                 // visited, so a cycle ends too
+constexpr qsizetype jsonChunkStart = 20;       // after the file's header and the chunk's
 constexpr qsizetype jsonLengthOffset = 12, fileLengthOffset = 8;
 
 struct Unsound {};
@@ -139,7 +139,8 @@ private:
     static Mat4 placementOf(const tinygltf::Node& node) {
         if (node.matrix.size() == 16) return glm::make_mat4(node.matrix.data());
         Mat4 placement{1};
-        if (const auto& q = node.rotation; q.size() == 4) placement = glm::mat4_cast(glm::dquat(q[3], q[0], q[1], q[2]));
+        if (const auto& q = node.rotation; q.size() == 4)
+            placement = glm::mat4_cast(glm::dquat(q[3], q[0], q[1], q[2]));
         if (node.scale.size() == 3) placement = glm::scale(placement, Vec3(glm::make_vec3(node.scale.data())));
         if (node.translation.size() == 3) placement[3] = {glm::make_vec3(node.translation.data()), 1};
         return placement;

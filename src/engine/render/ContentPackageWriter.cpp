@@ -14,7 +14,9 @@ QByteArray word(qsizetype number) {
     return bytes;
 }
 
-QByteArray aligned(const QByteArray& bytes, char filler) { return bytes.leftJustified((bytes.size() + 3) & ~3, filler); }
+QByteArray aligned(const QByteArray& bytes, char filler) {
+    return bytes.leftJustified((bytes.size() + 3) & ~3, filler);
+}
 
 template <class Vector>
 Json numbers(const Vector& vector) {
@@ -24,8 +26,10 @@ Json numbers(const Vector& vector) {
 class Writer {
 public:
     explicit Writer(const Model& model) {
-        for (const Model::Piece& piece : model.pieces) document_["meshes"][0]["primitives"].push_back(primitive(piece));
-        add("scenes", {{"name", toJson(model.name)}, {"nodes", {add("nodes", {{"mesh", 0}})}}});
+        Json primitives = Json::array();
+        for (const Model::Piece& piece : model.pieces) primitives.push_back(primitive(piece));
+        add("meshes", {{"primitives", primitives}});
+        add("scenes", {{"name", toJson(model.name)}, {"nodes", Json::array({add("nodes", {{"mesh", 0}})})}});
         add("buffers", {{"byteLength", data_.size()}});
     }
 
@@ -88,7 +92,7 @@ private:
         if (source.shading == Material::Shading::Rounded) entry["extras"]["rounded"] = true;
         if (source.shading == Material::Shading::Flat) {
             entry["extensions"]["KHR_materials_unlit"] = Json::object();
-            document_["extensionsUsed"] = {"KHR_materials_unlit"};
+            document_["extensionsUsed"] = Json::array({"KHR_materials_unlit"});
         }
         return add("materials", entry);
     }
