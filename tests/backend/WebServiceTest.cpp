@@ -1,0 +1,82 @@
+#include "backend/JsonHelper.h"
+#include "backend/WebService.h"
+#include "support/EngineFixture.h"
+#include "support/ScriptedServer.h"
+
+namespace korvi::test {
+namespace {
+
+class ApiClient : public EngineFixture {
+protected:
+    /// Every report that one GET brings.
+    QStringList get(const QString& url, bool useSession = true, const QString& token = {}) {
+        QStringList reports;
+        const Subscription rejections =
+            listen(WebService::onRequestInvalid, [&](const QString& type) { reports << "rejected " + type; });
+        client.SendRequest(url, {}, bind([&](bool ok, const QString& text) { reports << (ok ? "ok " : "failed ") + text; }),
+                           "GET", useSession, token);
+        EXPECT_THAT(reports, testing::IsEmpty()) << "reported before the sender had returned";
+        runFrames(3);
+        rejections.cancel();
+        return reports;
+    }
+
+    ScriptedServer server;
+    WebService& client = spawn<WebService>();
+};
+
+TEST_F(ApiClient, EveryOutcomeIsReportedExactlyOnce) {
+    const std::vector<std::pair<QByteArray, QStringList>> cases{
+        {ScriptedServer::reply(R"({"statusCode":409})"), {R"(ok {"statusCode":409})"}},
+        {ScriptedServer::reply("<html>"), {"ok <html>"}},
+        {ScriptedServer::reply(""), {"failed "}},
+        {ScriptedServer::reply(R"({"type":"-2"})", 400), {"failed "}},
+        {ScriptedServer::reply(R"({"type":"-2"})", 401), {"rejected -2", "failed "}},
+        {ScriptedServer::reply("not JSON", 401), {"rejected ", "failed "}},
+        {ScriptedServer::reply("{}", 404), {"failed HTTP/1.1 404 Scripted"}},
+        {ScriptedServer::reply("{}", 500), {"failed "}},
+    };
+    for (const auto& entry : cases) {
+        server.script = [&](const auto&) { return entry.first; };
+        EXPECT_EQ(get(server.url()), entry.second) << entry.first.toStdString();
+    }
+    server.script = [](const auto&) { return ScriptedServer::cutOff(R"({"status":true})"); };
+    for (const QString& url : {server.url(), QString("file:///etc/hostname")}) {
+        const QStringList reports = get(url);
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_THAT(reports[0].toStdString(), testing::MatchesRegex("failed .+"));
+    }
+}
+
+TEST_F(ApiClient, TheTokenTravelsOnlyDuringASession) {
+    const auto sentToken = [&](bool useSession, const QString& token) {
+        get(server.url(), useSession, token);
+        EXPECT_EQ(server.requests.last().headers["content-type"], "application/json");
+        return QString(server.requests.last().headers.value("authorization", "none"));
+    };
+    WebService::sessionToken = "stored";
+    EXPECT_EQ(sentToken(true, "given"), "none");
+    WebService::usetoken = true;
+    EXPECT_EQ(sentToken(true, ""), "stored");
+    EXPECT_EQ(sentToken(true, "given"), "given");
+    EXPECT_EQ(sentToken(false, ""), "none");
+}
+
+TEST_F(ApiClient, ARequestOutlivesItsSenderButNotAStop) {
+    int reports = 0;
+    client.SendRequest(server.url("/kept"), "{}", Owner().bind([&] { ++reports; }), "PUT");
+    WebService::StopRequest(client.SendRequest(server.url("/stopped"), {}, bind([&] { ++reports; }), "GET"));
+    runFrames(3);
+    EXPECT_EQ(reports, 0);
+    EXPECT_THAT(server.requests, testing::Contains(testing::Field(&ScriptedServer::Request::path, "/kept")));
+}
+
+TEST(LoggedJson, HidesSecretsAndIndentsOutsideStringsOnly) {
+    EXPECT_EQ(JsonHelper::withoutSecrets(R"({"password" : "a\"b\\","name":"Ann","data":{"sessionToken":"cut of)"),
+              R"({"password" : "***","name":"Ann","data":{"sessionToken":"***")");
+    EXPECT_EQ(JsonHelper::FormatJson(R"({"a":"{,\":\\","b":[1]}})"),
+              "{\n    \"a\": \"{,\\\":\\\\\",\n    \"b\": [\n        1\n    ]\n}\n}");
+}
+
+} // namespace
+} // namespace korvi::test

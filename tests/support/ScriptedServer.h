@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QMap>
+#include <QTcpServer>
+
+#include <functional>
+
+namespace korvi::test {
+
+/// An HTTP server inside the test, for the replies that the real one never gives.
+class ScriptedServer {
+public:
+    struct Request {
+        QByteArray method;
+        QString path;
+        /// By lower-case name.
+        QMap<QByteArray, QByteArray> headers;
+        QByteArray body;
+    };
+
+    ScriptedServer();
+
+    QString url(const QString& path = {}) const;
+    static QByteArray reply(const QByteArray& body, int status = 200);
+    /// Promises the whole body and sends half of it.
+    static QByteArray cutOff(const QByteArray& body) { return reply(body).chopped(body.size() / 2); }
+
+    /// Gives the bytes to send back; the connection then closes.
+    std::function<QByteArray(const Request&)> script = [](const Request&) { return reply("{}"); };
+    QList<Request> requests;
+
+private:
+    void serve(QTcpSocket& socket);
+
+    QTcpServer listener_;
+};
+
+} // namespace korvi::test
