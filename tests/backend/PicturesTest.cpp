@@ -26,8 +26,8 @@ protected:
     /// The width of the picture that arrives.
     int download(const QString& name) {
         int width = -1;
-        downloader.DownlaodImage({server.url(), name, true, false,
-                                  bind([&](const Texture& picture) { width = picture.image().width(); })});
+        downloader.DownlaodImage(
+            {server.url(), name, true, false, bind([&](const Texture& picture) { width = picture.image().width(); })});
         runFrames(2);
         return width;
     }
@@ -41,7 +41,8 @@ TEST_F(Pictures, ThreeDownloadAtATimeAndAFailureFreesItsSlot) {
     served = "corrupt";
     int failures = 0;
     for (int i = 0; i < 5; ++i)
-        downloader.DownlaodImage({.imageUrl = server.url(), .onGetImageCompletion = bind([&](const Texture& picture) { failures += !picture; })});
+        downloader.DownlaodImage({.imageUrl = server.url(),
+                                  .onGetImageCompletion = bind([&](const Texture& picture) { failures += !picture; })});
     while (engine().hasPendingWork()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     EXPECT_EQ(server.requests.size(), 3);
     runFrames(3);
@@ -73,7 +74,8 @@ TEST_F(Pictures, NoNameReachesOutsideTheCacheFolder) {
 TEST_F(Pictures, AProfilePictureIsASoundSquareFromTheWeb) {
     const auto fetch = [&](const QString& url) {
         QList<QSize> results;
-        start(fetchProfilePicture(url, bind([&](bool ok, const Texture& picture) { results << (ok ? picture.image().size() : QSize()); })));
+        start(fetchProfilePicture(
+            url, bind([&](bool ok, const Texture& picture) { results << (ok ? picture.image().size() : QSize()); })));
         runFrames(2);
         return results;
     };

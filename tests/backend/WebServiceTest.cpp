@@ -1,5 +1,5 @@
-#include "backend/JsonHelper.h"
 #include "backend/WebService.h"
+#include "backend/JsonHelper.h"
 #include "support/EngineFixture.h"
 #include "support/ScriptedServer.h"
 
@@ -13,7 +13,8 @@ protected:
         QStringList reports;
         const Subscription rejections =
             listen(WebService::onRequestInvalid, [&](const QString& type) { reports << "rejected " + type; });
-        client.SendRequest(url, {}, bind([&](bool ok, const QString& text) { reports << (ok ? "ok " : "failed ") + text; }),
+        client.SendRequest(url, {},
+                           bind([&](bool ok, const QString& text) { reports << (ok ? "ok " : "failed ") + text; }),
                            "GET", useSession, token);
         EXPECT_THAT(reports, testing::IsEmpty()) << "reported before the sender had returned";
         runFrames(3);

@@ -60,13 +60,22 @@ TEST(ServiceDialogs, OnlyAMinorUpdateCanBePutOffAndMaintenanceEndsTheGame) {
     EXPECT_TRUE(device.process().waitForFinished(-1));
 }
 
-class BrokenReplies : public testing::TestWithParam<std::pair<const std::string, QByteArray>> {};
+const std::map<std::string, QByteArray> brokenReplies{
+    {"Empty", ScriptedServer::reply("")},
+    {"NotJson", ScriptedServer::reply("<html>")},
+    {"WrongTypes",
+     ScriptedServer::reply(R"({"statusCode":"200","status":true,"type":7,"data":{"user":[],"sessionToken":5}})")},
+    {"MissingData", ScriptedServer::reply(R"({"statusCode":200,"status":true})")},
+    {"CutOff", ScriptedServer::cutOff(R"({"statusCode":200,"status":true})")},
+};
+
+using BrokenReplies = testing::TestWithParam<std::string>;
 
 TEST_P(BrokenReplies, EndInADialogAndNeverInTheLoadingOverlay) {
     ScriptedServer server;
     bool letIn = false;
     server.script = [&](const ScriptedServer::Request& request) {
-        if (!letIn || !request.path.endsWith("socialLogin")) return GetParam().second;
+        if (!letIn || !request.path.endsWith("socialLogin")) return brokenReplies.at(GetParam());
         return ScriptedServer::reply(R"({"status":true,"data":{"sessionToken":"t","user":{"_id":"1","imageUrl":")" +
                                      server.url("/picture").toUtf8() + "\"}}}");
     };
@@ -100,15 +109,8 @@ TEST_P(BrokenReplies, EndInADialogAndNeverInTheLoadingOverlay) {
     device.waitForScreen("emailLogin");
 }
 
-const std::map<std::string, QByteArray> brokenReplies{
-    {"Empty", ScriptedServer::reply("")},
-    {"NotJson", ScriptedServer::reply("<html>")},
-    {"WrongTypes", ScriptedServer::reply(R"({"statusCode":"200","status":true,"type":7,"data":{"user":[],"sessionToken":5}})")},
-    {"MissingData", ScriptedServer::reply(R"({"statusCode":200,"status":true})")},
-    {"CutOff", ScriptedServer::cutOff(R"({"statusCode":200,"status":true})")},
-};
-
-INSTANTIATE_TEST_SUITE_P(Each, BrokenReplies, testing::ValuesIn(brokenReplies), [](const auto& each) { return each.param.first; });
+INSTANTIATE_TEST_SUITE_P(Each, BrokenReplies,
+                         testing::Values("Empty", "NotJson", "WrongTypes", "MissingData", "CutOff"));
 
 } // namespace
 } // namespace korvi::test

@@ -1,5 +1,5 @@
-#include "platform/Files.h"
 #include "platform/SecretStore.h"
+#include "platform/Files.h"
 #include "support/EngineFixture.h"
 
 #include <QDir>

@@ -39,7 +39,12 @@ TEST_F(ProfileCard, ShowsStatisticsOnlyOnceAGameWasPlayed) {
     };
     EXPECT_EQ(figures({.winStreak = 4, .totalGold = 10'000, .currentCue = 1}), "0 -- 0 0 0");
     EXPECT_EQ(card.selectedCue.texture(), card.cues[1]);
-    EXPECT_EQ(figures({.gamesPlayed = 90'000'000, .gamesWon = 60'000'000, .winStreak = 2, .totalGold = 12'345, .bestWinStreak = 1000, .currentCue = -1}),
+    EXPECT_EQ(figures({.gamesPlayed = 90'000'000,
+                       .gamesWon = 60'000'000,
+                       .winStreak = 2,
+                       .totalGold = 12'345,
+                       .bestWinStreak = 1000,
+                       .currentCue = -1}),
               "60,000,000 66% 2 1,000 12.3K");
     EXPECT_EQ(card.selectedCue.texture(), card.cues[0]);
 }

@@ -19,8 +19,8 @@ QString ScriptedServer::url(const QString& path) const {
 }
 
 QByteArray ScriptedServer::reply(const QByteArray& body, int status) {
-    return "HTTP/1.1 " + QByteArray::number(status) + " Scripted\r\nConnection: close\r\nContent-Length: " +
-           QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    return "HTTP/1.1 " + QByteArray::number(status) +
+           " Scripted\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
 }
 
 void ScriptedServer::serve(QTcpSocket& socket) {
