@@ -13,21 +13,30 @@ class PocketListener;
 
 enum class BallExitType { Sleep, Reactivate };
 
+using BallShotHandler = Event<QString>;
+/// Id, position, velocity, angular velocity.
+using BallMoveHandler = Event<int, Vec3, Vec3, Vec3>;
+using BallSleepHandler = Event<int, Vec3>;
+// The `bool` says that a shot is in motion.
+using BallHitBallHandler = Event<BallListener&, BallListener&, bool>;
+using BallHitBoardHandler = Event<BallListener&, bool>;
+using BallHitPocketHandler = Event<BallListener&, PocketListener&, bool>;
+using BallExitFromPocketHandler = Event<BallListener&, PocketListener&, BallExitType, bool>;
+
 /// Runs a shot: steps the world while balls move, keeps the shot clock, decides when the shot is over, and is the
-/// hub of the table's events. The last `bool` of an event says that a shot is in motion.
+/// hub of the table's events.
 class PhysicsManager : public Component {
 public:
-    Event<QString> OnStartShot;
+    BallShotHandler OnStartShot;
     /// A shot is announced, by either device, with its shot text.
-    Event<QString> OnSaveEndStartReplay;
-    Event<QString> OnEndShot;
-    /// Id, position, velocity, angular velocity.
-    Event<int, Vec3, Vec3, Vec3> OnBallMove;
-    Event<int, Vec3> OnBallSleep;
-    Event<BallListener&, BallListener&, bool> OnBallHitBall;
-    Event<BallListener&, bool> OnBallHitBoard;
-    Event<BallListener&, PocketListener&, bool> OnBallHitPocket;
-    Event<BallListener&, PocketListener&, BallExitType, bool> OnBallExitFromPocket;
+    BallShotHandler OnSaveEndStartReplay;
+    BallShotHandler OnEndShot;
+    BallMoveHandler OnBallMove;
+    BallSleepHandler OnBallSleep;
+    BallHitBallHandler OnBallHitBall;
+    BallHitBoardHandler OnBallHitBoard;
+    BallHitPocketHandler OnBallHitPocket;
+    BallExitFromPocketHandler OnBallExitFromPocket;
     /// The shot is about to end: the last moment to apply what is left of its record.
     Event<> OnStopping;
     /// A ball was put at the start of a recorded shot, on the cloth or in a pocket.
