@@ -1,0 +1,152 @@
+#include "support/Device.h"
+
+#include <QFile>
+
+namespace korvi::test {
+namespace {
+
+
+bool isOver(const Json& look) { return look["winner"] != -1; }
+
+Json waitForTurn(Device& device) {
+    return device.waitUntil("a turn or a result", [](const Json& look) {
+        return look["scene"] == "table" && (look["canShoot"] == true || isOver(look));
+    }, 300);
+}
+
+void sitDown(Device& device, const QString& mode) {
+    device.waitForScreen("home");
+    device.tap(mode);
+    device.waitForScreen("hud");
+}
+
+/// Gives the last look. No ball may be lost on the way.
+Json playToTheEnd(Device& device) {
+    for (int shot = 0; shot < 200; ++shot) {
+        const Json look = waitForTurn(device);
+        for (const Json& ball : look["balls"]) {
+            const bool onTheCloth = std::abs(ball["x"].get<double>()) < 1.5 && std::abs(ball["z"].get<double>()) < 0.8;
+            EXPECT_TRUE(onTheCloth || ball["pocket"] != -1) << ball;
+        }
+        if (isOver(look)) return look;
+        device.ask({{"do", "assist"}});
+    }
+    throw std::runtime_error("the match does not end");
+}
+
+void leave(Device& device) {
+    device.tap("hud.leave");
+    device.tap("dialog.ok");
+    device.waitForScreen("home");
+}
+
+class WholeMatch : public testing::TestWithParam<const char*> {};
+
+/// KORVI_MATCHES plays that many, each with its own seed.
+TEST_P(WholeMatch, EndsWithAWinnerAndLeavesTheAccountAlone) {
+    for (int seed = 1; seed <= std::max(1, qEnvironmentVariableIntValue("KORVI_MATCHES")); ++seed) {
+        SCOPED_TRACE(seed);
+        Device device({"--seed", QString::number(seed)});
+        sitDown(device, GetParam());
+        const QString account = device.server().userIds().value(0);
+        const auto before = device.server().user(account);
+        const Json coins = device.look()["coins"];
+        EXPECT_EQ(device.ask({{"do", "audit"}})["mismatches"], Json::array());
+
+        const Json end = playToTheEnd(device);
+        EXPECT_NE(end["balls"][8]["pocket"], -1);
+        device.waitForScreen("result");
+        EXPECT_FALSE(device.offers("result.rematch"));
+        device.tap("result.home");
+        device.waitForScreen("home");
+        EXPECT_EQ(device.look()["coins"], coins);
+        EXPECT_EQ(device.server().user(account), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LocalMatch, WholeMatch, testing::Values("home.computer", "home.twoPlayers"));
+
+TEST(LocalMatch, ATimeOutPassesTheTurnWithBallInHand) {
+    Device device({}, {{"match", {{"turnSeconds", 3}}}});
+    sitDown(device, "home.twoPlayers");
+    waitForTurn(device);
+    device.ask({{"do", "assist"}});
+    const Json before = waitForTurn(device);
+    device.run(3.2);
+    const Json after = waitForTurn(device);
+    EXPECT_NE(after["myTurn"], before["myTurn"]);
+    EXPECT_EQ(after["ballInHand"], true);
+    EXPECT_THAT(jsonField<QStringList>(after, "texts").join('\n').toStdString(), testing::HasSubstr("run out of time"));
+}
+
+TEST(LocalMatch, TheHudChatsSharesShowsCardsAndRemembersTheShotMode) {
+    Device device;
+    sitDown(device, "home.twoPlayers");
+
+    device.tap("hud.chat");
+    device.tap("quickChat.texts.25.send");
+    device.waitForScreen("hud");
+    EXPECT_TRUE(device.shows("Unlucky"));
+    device.run(2.1);
+    EXPECT_FALSE(device.shows("Unlucky"));
+
+    device.tap("hud.opponent.card");
+    EXPECT_FALSE(device.offers("opponentCard.addFriend"));
+    device.back();
+
+    device.tap("hud.share");
+    device.run(0.1);
+    EXPECT_TRUE(QFile::exists(device.dataFolder() + "/cache/korvi_shared_img.png"));
+
+    EXPECT_FALSE(device.offers("hud.shot"));
+    device.tap("hud.autoShot");
+    device.back();
+    EXPECT_TRUE(device.shows("Do you want to leave the game?"));
+    device.tap("dialog.cancel");
+    leave(device);
+
+    sitDown(device, "home.twoPlayers");
+    waitForTurn(device);
+    device.tap("hud.assist");
+    device.run(5);
+    EXPECT_EQ(device.look()["moving"], false) << "a laid-out shot waits for the button";
+    device.tap("hud.shot");
+    device.run(0.1);
+    EXPECT_EQ(device.look()["moving"], true);
+}
+
+TEST(LocalMatch, AReplayEndsWhereTheShotsDidAlsoAfterARestart) {
+    constexpr double ballRadius = 0.04;
+    Device device;
+    sitDown(device, "home.twoPlayers");
+    std::vector<Json> tables;
+    for (waitForTurn(device); tables.size() < 3; tables.push_back(waitForTurn(device)["balls"]))
+        device.ask({{"do", "assist"}});
+    leave(device);
+    device.quit();
+    device.launch();
+
+    sitDown(device, "home.replay");
+    for (const Json& table : tables) {
+        device.tap("replay.play");
+        Json last; // the next entry loads as soon as this one has ended
+        for (Json look = device.look(); !jsonField<QStringList>(look, "controls").contains("replay.play"); look = device.look()) {
+            last = look["balls"];
+            device.run(0.1);
+        }
+        for (int id = 1; id <= 15; ++id) {
+            EXPECT_EQ(last[id]["pocket"], table[id]["pocket"]) << id;
+            if (table[id]["pocket"] != -1) continue;
+            for (const char* axis : {"x", "z"})
+                EXPECT_NEAR(last[id][axis].get<double>(), table[id][axis].get<double>(), ballRadius / 2) << id;
+        }
+    }
+    EXPECT_TRUE(device.shows("Replay 0"));
+    device.tap("replay.picker");
+    device.tap("replay.entries.2.pick");
+    device.waitForScreen("hud");
+    EXPECT_TRUE(device.shows("Replay 2"));
+}
+
+} // namespace
+} // namespace korvi::test
