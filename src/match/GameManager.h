@@ -137,7 +137,6 @@ private:
     bool gameInfoInProgress = false;
     bool isRoomMaster_ = false; // as the match began
     bool isOutOfRoom_ = false;
-    bool opponentWantsRematch_ = false;
     RoutineHandle computerWait_;
     RoutineHandle leaveRoutine_;
 };

@@ -31,7 +31,6 @@ void GameManager::onNetwork(NetworkState state) {
 }
 
 void GameManager::onRematchRequested() {
-    if (std::exchange(opponentWantsRematch_, true)) return;
     playAgainMenu->Show_OtherPlayerWantToPlayAgain();
     registerRematchWish();
 }

@@ -112,7 +112,13 @@ void OctaroPoolGameManager::OpenPlayAgainMenu() {
     playAgainMenuIsActive = true;
     CallOnGameComplite();
 
-    const bool canRematch = BallPoolGameLogic::isOnLine() && NetworkManager::mainPlayer->canPlayOnLine();
+    const bool isOnLine = BallPoolGameLogic::isOnLine();
+    const bool canPay = NetworkManager::mainPlayer->canPlayOnLine();
+    Log::info(QString("<color=yellow>BallPoolGameLogic.isOnLine : "
+                      "</color>%1<color=yellow>\nNetworkManager.mainPlayer.canPlayOnLine : </color>%2")
+                  .arg(isOnLine)
+                  .arg(canPay));
+    const bool canRematch = isOnLine && canPay;
     Log::info(canRematch ? "<color=green>Enabled Rematch Button</color>"
                          : "<color=red>Disabled Rematch Button</color>");
     playAgainMenu()->ShowPlayAgainButton(canRematch);

@@ -5,13 +5,12 @@
 namespace korvi::test {
 namespace {
 
-
 bool isOver(const Json& look) { return look["winner"] != -1; }
 
 Json waitForTurn(Device& device) {
-    return device.waitUntil("a turn or a result", [](const Json& look) {
-        return look["scene"] == "table" && (look["canShoot"] == true || isOver(look));
-    }, 300);
+    return device.waitUntil(
+        "a turn or a result",
+        [](const Json& look) { return look["scene"] == "table" && (look["canShoot"] == true || isOver(look)); }, 300);
 }
 
 void sitDown(Device& device, const QString& mode) {
@@ -130,7 +129,8 @@ TEST(LocalMatch, AReplayEndsWhereTheShotsDidAlsoAfterARestart) {
     for (const Json& table : tables) {
         device.tap("replay.play");
         Json last; // the next entry loads as soon as this one has ended
-        for (Json look = device.look(); !jsonField<QStringList>(look, "controls").contains("replay.play"); look = device.look()) {
+        for (Json look = device.look(); !jsonField<QStringList>(look, "controls").contains("replay.play");
+             look = device.look()) {
             last = look["balls"];
             device.run(0.1);
         }
