@@ -31,10 +31,11 @@ void main() {
     vec3 mirrored = 2.0 * facing * normal - toEye;
     float grazing = (1.0 - facing) * (1.0 - facing);
 
-    float light = 0.16 + 0.66 * smoothstep(-0.45, 1.0, dot(normal, toLamp)) + 0.3 * facing;
+    float light = 0.2 + 0.56 * smoothstep(-0.6, 0.9, dot(normal, toLamp)) + 0.32 * facing;
     vec3 shade = paint * (light + 0.3 * bounce.rgb * max(-normal.y, 0.0));
     shade = mix(shade, bounce.rgb * 0.55, 0.55 * grazing * smoothstep(0.1, -0.4, mirrored.y));
-    float lampInMirror = dot(mirrored, toLamp);
+    // The highlight leans toward the viewer, so that it never slips off the top of a ball seen from low down.
+    float lampInMirror = dot(mirrored, normalize(toLamp + 0.45 * normalize(model[2].xyz) - 0.4 * normalize(model[0].xyz) + 0.3 * toEye));
     shade += 0.16 * smoothstep(0.55, 1.0, lampInMirror) + 0.85 * gloss * smoothstep(0.94, 0.985, lampInMirror);
 
     // Below the ground the lamp does not reach.

@@ -47,13 +47,13 @@ vec4 underLamp(vec3 point, vec3 normal) {
     vec3 toLamp = normalize(lamp.xyz - point);
     vec3 toEye = towardEye(point);
     vec4 surface = surfaceColor();
-    float diffuse = 0.42 + 0.2 * normal.y + 0.6 * max(dot(normal, toLamp), 0.0);
+    float diffuse = 0.46 + 0.06 * normal.y + 0.5 * max(dot(normal, toLamp), 0.0);
     float gleam = max(dot(normal, normalize(toLamp + toEye)), 0.0);
     float grazing = 1.0 - abs(dot(normal, toEye));
     gleam *= gleam;
     gleam *= gleam;
     gleam *= gleam;
-    float highlight = 0.1 * gleam + 0.5 * pow(gleam, 8.0) + 0.1 * grazing * grazing * grazing * max(normal.y, 0.0);
+    float highlight = 0.05 * gleam + 0.2 * pow(gleam, 8.0) + 0.1 * grazing * grazing * grazing * max(normal.y, 0.0);
     return vec4(surface.rgb * diffuse + gloss * highlight * surface.a, surface.a);
 }
 #endif

@@ -17,9 +17,9 @@ constexpr int blackId = 8;
 constexpr int sheetSide = 4;       // balls
 constexpr double cellReach = 1.25; // ball radii; the paint runs on past the outline so that mipmaps stay true
 constexpr double stripeReach = 0.58;
-constexpr double spotRadius = 0.47;
-constexpr QPointF highlightCentre{-0.36, -0.5};
-constexpr double highlightRadius = 0.36;
+constexpr double spotRadius = 0.44;
+constexpr QPointF highlightCentre{-0.42, -0.48};
+constexpr double highlightRadius = 0.3;
 constexpr QRectF unitArea{-1, -1, 2, 2};
 
 /// On a ball of radius 1 at the origin.

@@ -85,6 +85,11 @@ void Driver::deliverInput() {
     awaitOutsideAnswers();
 }
 
+void Driver::drawWindow() {
+    QEvent update(QEvent::UpdateRequest);
+    static_cast<QObject&>(window()).event(&update); // past `eventFilter`
+}
+
 std::vector<QQuickItem*> Driver::shownItems() {
     std::vector<QQuickItem*> shown;
     collectShown(*window().contentItem(), shown);

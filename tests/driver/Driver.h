@@ -24,6 +24,8 @@ public:
     /// Lets what the player just did reach the game, without letting time pass.
     void deliverInput();
     ui::GameWindow& window() { return game_.window(); }
+    /// Draws and presents one frame, as the game itself does after every tick.
+    void drawWindow();
     /// The laid-out items on view; those that are fading out do not count.
     std::vector<QQuickItem*> shownItems();
     /// In window pixels from the upper left.

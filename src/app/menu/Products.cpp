@@ -18,7 +18,7 @@ namespace {
 
 template <class Kind>
 void addProduct(GameObject& group, const QString& category, const QStringList& sourceNames = {}) {
-    Product& product = group.createChild(category).add<Kind>();
+    Product& product = group.createChild("Product" + category).add<Kind>();
     product.type = category;
     product.names = sourceNames;
 }
