@@ -87,6 +87,14 @@ const Command audit("audit", [](Driver&, const Json&, Json& reply) {
     ui::registry().setProperty("loadEverything", false);
 });
 
+/// What a slider or a toggle is set to.
+const Command widget("widget", [](Driver&, const Json& request, Json& reply) {
+    const ui::WidgetState* state = ui::registry().findClaimed(argument<QString>(request, "name"));
+    if (!state) throw Refusal("no model has that name");
+    reply["value"] = state->value;
+    reply["checked"] = state->checked;
+});
+
 const LookFields screenFields([](Driver& driver, Json& reply) {
     QStringList texts;
     QStringList controls;

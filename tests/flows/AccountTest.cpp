@@ -12,11 +12,10 @@ void waitForRoomIdentity(Device& device, const QString& id) {
     });
 }
 
-TEST(Account, ALinkedProviderSignsInAgainAfterALogoutThatForgetsEverything) {
+TEST(Account, ALinkedProviderSignsInAgainAfterALogout) {
     Device device;
     device.tap("home.settings");
     const QString id = playerId(device);
-    device.tap("settings.sfx");
     device.tap("settings.facebook");
     device.tap("chooser.close");
     answer(device, "Could not retreive user social details.");
@@ -35,6 +34,22 @@ TEST(Account, ALinkedProviderSignsInAgainAfterALogoutThatForgetsEverything) {
     device.waitForScreen("home");
     EXPECT_EQ(playerId(device), id);
     waitForRoomIdentity(device, id);
+}
+
+TEST(Account, SettingsLastAcrossRunsAndEndAtLogout) {
+    Device device;
+    const auto control = [&](const char* name) { return device.ask({{"do", "widget"}, {"name", name}}); };
+    device.tap("home.settings");
+    device.tap("settings.sfx"); // in its middle
+    device.tap("settings.graphics3D");
+    device.quit();
+    device.launch();
+    device.tap("home.settings");
+    EXPECT_NEAR(control("settings.sfx")["value"].get<double>(), 0.5, 0.01);
+    EXPECT_EQ(control("settings.music")["value"], 1);
+    EXPECT_EQ(control("settings.graphics3D")["checked"], true);
+    logOut(device);
+    EXPECT_EQ(control("settings.sfx")["value"], 1);
 }
 
 TEST(Account, LinkingAnAccountThatAnotherHoldsEitherTakesItOrSwitchesToIt) {

@@ -4,8 +4,8 @@ import Korvi
 // The time left in the tournament, on its home card.
 View {
     name: "home.tournamentTimer"
-    width: time.x + time.width + 12
-    height: 32
+    width: time.x + time.width + 10
+    height: 26
 
     Rectangle {
         anchors.fill: parent
@@ -13,6 +13,6 @@ View {
         color: Qt.alpha(Theme.ground, 0.6)
     }
 
-    Icon { x: 8; y: 6; icon: "clock"; size: 20 }
-    Label { id: time; x: 34; height: parent.height; name: "home.timer"; size: Theme.fontSmall; bold: true; color: Theme.gold }
+    Icon { x: 6; y: 5; icon: "clock"; size: 16 }
+    Label { id: time; x: 27; height: parent.height; name: "home.timer"; size: 14; bold: true; color: Theme.gold }
 }

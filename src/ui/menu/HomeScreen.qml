@@ -15,7 +15,7 @@ Item {
         opacity: enabled ? 1 : 0.4
     }
 
-    PlayerBar {
+    HomeBar {
         id: bar
 
         width: parent.width
@@ -71,7 +71,7 @@ Item {
                 width: grid.cellWidth
                 height: grid.cellHeight
 
-                Countdown { x: 20; y: 16 }
+                Countdown { x: 18; y: parent.height - height - 20 }
             }
 
             ModeCard {
@@ -96,7 +96,7 @@ Item {
         spacing: 60
 
         DockButton { name: "home.store"; icon: "cue"; locked: home.offline }
-        DockButton { name: "home.shop"; icon: "shop" }
+        DockButton { id: shop; name: "home.shop"; icon: "shop"; transform: Pulse { target: shop } }
         DockButton { name: "home.replay"; icon: "replay" }
         DockButton { name: "home.chat"; icon: "chat"; locked: home.offline; ChatBadge {} }
         DockButton { name: "home.settings"; icon: "settings" }

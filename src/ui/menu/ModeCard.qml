@@ -13,7 +13,7 @@ Pressable {
     property bool locked: false
 
     enabled: widget.enabled && !locked
-    opacity: enabled ? 1 : 0.4
+    opacity: 1
 
     Rectangle {
         anchors.fill: parent
@@ -69,5 +69,13 @@ Pressable {
             wrapMode: Text.Wrap
             opacity: 0.85
         }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        z: 1
+        visible: card.locked || !card.widget.enabled
+        radius: 24
+        color: Qt.alpha(Theme.ground, 0.6)
     }
 }

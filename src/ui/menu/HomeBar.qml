@@ -41,7 +41,17 @@ View {
         spacing: 20
 
         Button { name: "home.offline"; textKey: "home.offline"; icon: "offline"; tint: Theme.red; height: 52; fontSize: 19 }
-        Button { name: "home.freeCoins"; textKey: "home.freeCoins"; icon: "play"; height: 52; fontSize: 19 }
+        Button {
+            id: freeCoins
+
+            name: "home.freeCoins"
+            textKey: "home.freeCoins"
+            icon: "play"
+            height: 52
+            fontSize: 19
+            transform: Pulse { target: freeCoins }
+        }
+
         CoinBar { name: "coinBar"; anchors.verticalCenter: parent.verticalCenter }
     }
 }

@@ -49,5 +49,20 @@ TEST_F(ProfileCard, ShowsStatisticsOnlyOnceAGameWasPlayed) {
     EXPECT_EQ(card.selectedCue.texture(), card.cues[0]);
 }
 
+using MenuMessage = EngineFixture;
+
+TEST_F(MenuMessage, ShownAgainItGetsItsFullTimeAgain) {
+    UIManager screens;
+    const GameInfoUI info("menuInfo");
+    screens.ShowGameInfo("First", 1);
+    runFor(0.8);
+    screens.ShowGameInfo("Second", 1);
+    screens.ShowGameInfo("", 0.1f);
+    runFor(0.8);
+    EXPECT_EQ(info.infoText.text(), "Second");
+    runFor(0.3);
+    EXPECT_FALSE(info.infoView.visible());
+}
+
 } // namespace
 } // namespace korvi::test
