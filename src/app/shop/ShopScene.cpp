@@ -6,6 +6,7 @@
 #include "products/BuyUI.h"
 #include "products/DownloadProgress.h"
 #include "products/GradientTool.h"
+#include "products/PreviewStage.h"
 #include "products/ProductListManager.h"
 #include "products/ProductTools.h"
 #include "products/ProductTypeListManager.h"
@@ -46,6 +47,14 @@ ProductsUIManager& addTools(GameObject& canvas) {
     return manager;
 }
 
+void addPreview(UpgradeMenuManager& shop) {
+    auto& stage = scenes().create("Preview").add<PreviewStage>();
+    stage.listen(shop.onCategoryShown, [&stage](const QString& category) {
+        const bool isCue = category == Category::cue2D || category == Category::cue3D;
+        stage.show(isCue ? PreviewStage::Subject::Cue : PreviewStage::Subject::Table);
+    });
+}
+
 } // namespace
 
 void buildShopScene() {
@@ -64,6 +73,7 @@ void buildShopScene() {
     shop.productsUIManager = addTools(canvas);
     shop.buyUI = canvas.createChild("BuyWindow").add<BuyUI>();
     shop.buyUI->upgradeMenuManager = shop;
+    addPreview(shop);
 }
 
 } // namespace korvi

@@ -40,7 +40,10 @@ Card {
             }
         }
 
-        //PREVIEW
+        CameraView {
+            anchors.fill: parent
+            visible: showcase.previews
+        }
 
         Repeater {
             model: ["2D", "3D"]
