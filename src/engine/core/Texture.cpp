@@ -49,9 +49,11 @@ Texture Texture::asset(const QString& path) {
 }
 
 Texture Texture::decode(const QByteArray& bytes) {
+    const bool isPng = bytes.startsWith("\x89PNG");
+    if (!isPng && !bytes.startsWith("\xFF\xD8")) return {};
     QBuffer buffer;
     buffer.setData(bytes);
-    QImageReader reader(&buffer, bytes.startsWith("\x89PNG") ? "png" : "jpeg");
+    QImageReader reader(&buffer, isPng ? "png" : "jpeg");
     reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
     if (size.isEmpty() || size.width() > maxDecodedSide || size.height() > maxDecodedSide) return {};

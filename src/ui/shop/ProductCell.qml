@@ -72,7 +72,7 @@ ListCell {
             anchors.verticalCenterOffset: -2
             visible: !cell.row.price
             textKey: cell.row.inUse ? "store.inUse" : cell.row.owned ? "store.select" : "shop.free"
-            color: cell.row.inUse ? Theme.emerald : Theme.text
+            color: cell.row.inUse ? Qt.lighter(Theme.emerald, 1.3) : Theme.text
             bold: true
         }
     }
