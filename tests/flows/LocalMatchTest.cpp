@@ -95,7 +95,7 @@ TEST(LocalMatch, TheHudChatsSharesShowsCardsAndRemembersTheShotMode) {
 
     device.tap("hud.share");
     device.run(0.1);
-    EXPECT_TRUE(QFile::exists(device.dataFolder() + "/cache/korvi_shared_img.png"));
+    EXPECT_TRUE(QFile::exists(device.dataFolder() + "/Cache/korvi_shared_img.png"));
 
     EXPECT_FALSE(device.offers("hud.shot"));
     device.tap("hud.autoShot");
