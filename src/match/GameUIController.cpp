@@ -77,7 +77,6 @@ void GameUIController::offerControls() {
     widgets->chatButton.setVisible(!isReplay());
     widgets->shotControls.setVisible(!isReplay());
     widgets->replayNumber.bar.setVisible(isReplay());
-    widgets->viewButton.setVisible(OctaroPoolNetworkGameAdapter::is3DGraphics);
 }
 
 void GameUIController::connectControls() {
