@@ -36,10 +36,11 @@ void CircularTimeController::OnUpdateTime(float share) {
     if (remaining > stages[0].below || (stage == 0 && !myTurn)) armSound();
     if (stage == lastStage) SetTimerTickSound(true);
 
+    // One frame on this device's turn; the time between two received clocks on the opponent's.
+    const auto elapsed = static_cast<float>(time().now() - std::exchange(lastRedraw_, time().now()));
     Ring& ring = myTurn ? slider1 : slider2;
-    ring.color = stage == freshTurn
-                     ? Color(1)
-                     : korvi::mix(ring.color, timerColors[stage], stages[stage].blendRate * time().delta());
+    ring.color =
+        stage == freshTurn ? Color(1) : korvi::mix(ring.color, timerColors[stage], stages[stage].blendRate * elapsed);
     ring.image.setColor(ring.color);
     ring.image.setExtra("Play", stage == lastStage && remaining > 0);
     ring.image.setFill(remaining);

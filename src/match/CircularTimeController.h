@@ -33,6 +33,7 @@ private:
     Ring slider2{"hud.opponent.timer"};
     platform::SoundSource timerAudioSource;
     bool CanPlayTimer = false;
+    double lastRedraw_ = 0;
 };
 
 } // namespace korvi

@@ -66,7 +66,10 @@ void GameUIController::onEnable() {
 void GameUIController::onStart() {
     showCameraPad(); // the cue's own set-up has run by now
     OnTriggerAutoShot();
-    if (isReplay()) fillReplayPicker();
+    if (isReplay()) {
+        widgets->spinPad.hide();
+        fillReplayPicker();
+    }
     connectOpponentCard();
     ResetFriendsRoomManager();
     FriendsRoomManager::notificationData.reset();

@@ -46,6 +46,7 @@ struct HudWidgets {
     ui::Button shotButton{"hud.shot"};
     // Shared with the cue, which works them; the HUD decides when they show.
     ui::Slider forceSlider{"cue.power"};
+    ui::Widget spinPad{"cue.spinPad"};
     ui::Widget camera3DTargetngImage{"cue.cameraPad"};
 
     ReplayPicker replayNumber;

@@ -46,6 +46,7 @@ GameWindow::GameWindow(const QUrl& rootQml) {
     setResizeMode(SizeRootObjectToView);
     setMinimumSize({640, 360});
     resize(display().width, display().height);
+    publishSize();
     engine()->addImportPath("qrc:/");
     engine()->addImageProvider("texture", new TextureProvider);
     engine()->setOutputWarningsToStandardError(false);

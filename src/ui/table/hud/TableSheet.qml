@@ -12,7 +12,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: Qt.alpha(Theme.scrim, 0.5)
+        color: Qt.alpha(Theme.scrim, 0.55)
     }
 
     MouseArea {

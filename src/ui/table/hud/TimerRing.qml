@@ -49,7 +49,7 @@ Rectangle {
             loops: Animation.Infinite
             alwaysRunToEnd: true
 
-            NumberAnimation { to: 0.35; duration: 350 }
+            NumberAnimation { to: 0.5; duration: 350 }
             NumberAnimation { to: 1; duration: 350 }
         }
     }
