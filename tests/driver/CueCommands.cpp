@@ -3,6 +3,7 @@
 #include "match/OctaroPoolAIManager.h"
 #include "physics/Ball.h"
 #include "physics/Geometry.h"
+#include "physics/InputOutput.h"
 #include "physics/PhysicsManager.h"
 #include "physics/ShotController.h"
 #include "physics/Turn.h"
@@ -26,6 +27,12 @@ Vec2 pairOf(const Json& json) {
     std::vector<float> numbers;
     if (!fromJson(json, numbers) || numbers.size() != 2) throw Refusal("expected two numbers, not " + jsonText(json));
     return {numbers[0], numbers[1]};
+}
+
+/// As "pointer" takes it.
+Json windowPoint(Vec3 world) {
+    const Vec3 point = InputOutput::WorldToScreenPoint(world);
+    return {point.x, static_cast<float>(display().height) - point.y};
 }
 
 const Command place("place", [](Driver&, const Json& request, Json&) {
@@ -81,7 +88,9 @@ const LookFields cueFields([](Driver&, Json& reply) {
                     {"pitch", deltaAngle(0, cue->cueVertical->localEulerAngles().x)},
                     {"power", -cue->cueSlider->localPosition.z / cue->cueSlidingMaxDisplacement},
                     {"spin", {tip.x, tip.y}},
-                    {"hand", cue->hand->activeSelf()}};
+                    {"hand", cue->hand->activeSelf()},
+                    {"ballAt", windowPoint(cue->cueBall->position())},
+                    {"handAt", windowPoint(cue->hand->position())}};
 });
 
 } // namespace

@@ -1,0 +1,179 @@
+#include "engine/math/Math.h"
+#include "support/Device.h"
+
+namespace korvi::test {
+namespace {
+
+// Places in a window of 1280 x 720.
+constexpr Vec2 powerSlider{52, 240};
+constexpr Vec2 spinPad{1224, 312};
+
+/// A two-player match, ready for the break.
+class Player : public Device {
+public:
+    explicit Player(const QStringList& options = {}, const Json& config = Json::object()) : Device(options, config) {
+        waitForScreen("home");
+        tap("home.twoPlayers");
+        awaitTurn();
+    }
+
+    Json awaitTurn() {
+        return waitUntil("a turn", [](const Json& look) { return jsonField<bool>(look, "canShoot"); });
+    }
+    float cue(const char* value) { return look()["cue"][value]; }
+    Vec2 cuePair(const char* value) {
+        const Json pair = look()["cue"][value];
+        return {pair[0].get<float>(), pair[1].get<float>()};
+    }
+    Vec2 cueBall() {
+        const Json ball = look()["balls"][0];
+        return {ball["x"].get<float>(), ball["z"].get<float>()};
+    }
+    bool moving() { return look()["moving"]; }
+
+    void point(Vec2 at, bool down) {
+        ask({{"do", "pointer"}, {"x", at.x}, {"y", at.y}, {"down", down}});
+        run(1.0 / 60);
+        last_ = at;
+    }
+    void glide(Vec2 from, Vec2 by, bool down, int frames = 10) {
+        for (int frame = 0; frame <= frames; ++frame) point(from + by * (float(frame) / float(frames)), down);
+    }
+    void letGo() { point(last_, false); }
+    void drag(Vec2 from, Vec2 by) {
+        glide(from, by, true);
+        letGo();
+    }
+
+private:
+    Vec2 last_;
+};
+
+const Json thirdPerson{{"cue", {{"control", "thirdPerson"}}}};
+
+TEST(Cue, AMouseAimsByHoveringAndStrikesOnReleaseWithEitherControlType) {
+    for (const Json& config : {Json::object(), thirdPerson}) {
+        Player player({}, config);
+        player.drag(spinPad, {0, -50});
+        EXPECT_NEAR(player.cuePair("spin").y, 0.5, 0.05);
+
+        const Vec2 aim = player.cuePair("ballAt") + Vec2(200, -200);
+        player.glide(aim + Vec2(-40, 40), {40, -40}, false, 40);
+        EXPECT_NEAR(player.cue("yaw"), 45, 0.2);
+
+        player.glide(aim, {-100, 100}, true);
+        EXPECT_NEAR(player.cue("yaw"), 45, 0.2);
+        EXPECT_NEAR(player.cue("power"), 0.48, 0.02);
+        EXPECT_FALSE(player.moving());
+        player.letGo();
+        EXPECT_TRUE(player.moving());
+
+        player.awaitTurn();
+        EXPECT_EQ(player.cue("power"), 0);
+        EXPECT_EQ(player.cuePair("spin"), Vec2(0));
+    }
+}
+
+TEST(Cue, APressThatBeginsOnAControlNeitherAimsNorStrikes) {
+    Player player;
+    const float yaw = player.cue("yaw");
+    for (const Vec2& control : {spinPad, Vec2(200, 50)}) {
+        player.drag(control, {-150, 200});
+        EXPECT_FALSE(player.moving());
+        EXPECT_EQ(player.cue("power"), 0);
+        EXPECT_EQ(player.cue("yaw"), yaw);
+    }
+}
+
+TEST(Cue, AFingerCirclesTheBallAndStrikesWithTheSlider) {
+    Player player({"--touch"});
+    EXPECT_EQ(player.look()["cue"]["hand"], true);
+    player.drag({900, 420}, {0, 60});
+    const float yaw = player.cue("yaw");
+    EXPECT_GT(yaw, 95);
+
+    player.glide(powerSlider, {0, 100}, true);
+    player.glide(powerSlider + Vec2(0, 100), {0, -110}, true);
+    player.letGo();
+    EXPECT_FALSE(player.moving()) << "a cue let forward again is no shot";
+
+    player.glide(powerSlider, {200, 175}, true);
+    EXPECT_NEAR(player.cue("power"), 0.5, 0.01);
+    EXPECT_EQ(player.cue("yaw"), yaw);
+    player.letGo();
+    EXPECT_TRUE(player.moving());
+}
+
+TEST(Cue, TheFirstPersonViewTurnsRaisesSpinsAndDrawsBack) {
+    Player player;
+    player.drag(player.cuePair("ballAt"), {-500, 0}); // from the 2D view, which then returns
+    EXPECT_NEAR(player.cuePair("spin").x, -1, 1e-4);
+    player.tap("hud.view");
+
+    player.drag({900, 300}, {100, 0});
+    EXPECT_GT(player.cue("yaw"), 95);
+    player.glide({1000, 300}, {0, -100}, false);
+    EXPECT_NEAR(player.cue("pitch"), 3, 0.1);
+    EXPECT_FALSE(player.moving());
+
+    player.run(1);
+    player.drag({900, 480}, {0, 120});
+    EXPECT_TRUE(player.moving());
+}
+
+TEST(Cue, TheHeldCueBallStaysInTheBreakAreaAndOutOfOtherBalls) {
+    Player player;
+    const Vec2 start = player.cuePair("ballAt");
+    player.glide(player.cuePair("handAt"), {400, 0}, true);
+    const Vec2 atTheLine = player.cueBall();
+    EXPECT_NEAR(atTheLine.x, -0.74, 1e-5);
+
+    // The pointer is far from the ball that the clamped spot would be inside of.
+    player.ask({{"do", "place"}, {"balls", {{"1", {-0.74, 0}}}}});
+    player.point(start + Vec2(400, 0), true);
+    player.letGo();
+    EXPECT_EQ(player.cueBall(), atTheLine);
+    EXPECT_FALSE(player.moving());
+}
+
+TEST(Cue, ATimeOutCallsOffTheStrokeOrTheComputedShotAndTheNextTurnIsPlayable) {
+    constexpr int turnSeconds = 3;
+    Player player({}, {{"match", {{"turnSeconds", turnSeconds}}}});
+    const auto turnPasses = [&](int limit) {
+        const Json before = player.look()["myTurn"];
+        for (int frame = 0; frame < limit; ++frame, player.run(1.0 / 60))
+            if (player.look()["myTurn"] != before) return frame;
+        return limit;
+    };
+    turnPasses(1000);
+    const int turnFrames = turnPasses(1000);
+    const Json rack = player.look()["balls"];
+
+    player.run((turnFrames - 1) / 60.0);
+    player.ask({{"do", "shoot"}, {"yaw", 90}, {"power", 1}});
+    player.run(turnSeconds - 0.5);
+    EXPECT_EQ(player.look()["balls"], rack);
+
+    player.tap("hud.assist");
+    player.run(turnSeconds);
+    EXPECT_EQ(player.look()["balls"], rack);
+
+    player.ask({{"do", "shoot"}, {"yaw", 90}, {"power", 1}});
+    player.run(1);
+    EXPECT_NE(player.look()["balls"][15], rack[15]);
+}
+
+TEST(Cue, APocketedCueBallComesBackInHand) {
+    Player player;
+    player.ask({{"do", "place"}, {"balls", {{"0", {0, 0.3}}}}});
+    player.ask({{"do", "shoot"}, {"yaw", 0}, {"power", 0.2}});
+    EXPECT_EQ(player.attempt({{"do", "assist"}})["ok"], false);
+    player.waitUntil("the scratch", [](const Json& look) { return look["balls"][0]["pocket"] != -1; });
+    const Json look = player.awaitTurn();
+    EXPECT_EQ(look["balls"][0]["pocket"], -1);
+    EXPECT_EQ(look["ballInHand"], true);
+    EXPECT_EQ(player.cueBall(), Vec2(0));
+}
+
+} // namespace
+} // namespace korvi::test
