@@ -11,8 +11,14 @@ constexpr Vec2 spinPad{1224, 312};
 /// A two-player match, ready for the break.
 class Player : public Device {
 public:
-    explicit Player(const QStringList& options = {}, const Json& config = Json::object()) : Device(options, config) {
+    explicit Player(const QStringList& options = {}, const Json& config = Json::object(), bool in3D = false)
+        : Device(options, config) {
         waitForScreen("home");
+        if (in3D) {
+            tap("home.settings");
+            tap("settings.graphics3D");
+            back();
+        }
         tap("home.twoPlayers");
         awaitTurn();
     }
@@ -105,7 +111,7 @@ TEST(Cue, AFingerCirclesTheBallAndStrikesWithTheSlider) {
 }
 
 TEST(Cue, TheFirstPersonViewTurnsRaisesSpinsAndDrawsBack) {
-    Player player;
+    Player player({}, Json::object(), /*in3D=*/true);
     player.drag(player.cuePair("ballAt"), {-500, 0}); // from the 2D view, which then returns
     EXPECT_NEAR(player.cuePair("spin").x, -1, 1e-4);
     player.tap("hud.view");
