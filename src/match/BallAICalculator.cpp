@@ -12,6 +12,10 @@ using Geometry::heading;
 constexpr float fairCosine = 0.5f;
 /// A direct shot this thin is worth trading for a bank.
 constexpr float poorCosine = 0.1f;
+/// What a pot is rated at when a cushion is in its way, as along a rail to a side pocket: still a legal hit, but any
+/// real chance beats it.
+constexpr float hopelessCosine = 0.01f;
+constexpr float cushionClearance = 0.98f; // of a radius, so that a ball may run along the rail it touches
 
 // In cue-ball radii.
 constexpr int farthestPlacing = 18;
@@ -47,11 +51,14 @@ struct Search {
     void consider(Ball& ball, const PocketListener& pocket) {
         const Vec3 toPocket = normalized(pocket.target() - ball.position());
         const Vec3 ghost = ball.position() - toPocket * (radius + ball.radius);
-        const float cosine = glm::dot(heading(ghost - position), toPocket);
+        float cosine = glm::dot(heading(ghost - position), toPocket);
         if (cosine <= 0) return;
         if (!target) fallbackPoints.push_back(ghost);
 
-        const Pot pot{ball, pocket.id, toPocket, ghost, cosine, glm::distance(pocket.target(), ball.position())};
+        const float distance = glm::distance(pocket.target(), ball.position());
+        if (physics().sphereCast(ball.position(), ball.radius * cushionClearance, toPocket, distance, boardLayer))
+            cosine = std::min(cosine, hopelessCosine);
+        const Pot pot{ball, pocket.id, toPocket, ghost, cosine, distance};
         if (!best.isBeatenBy(cosine, pot.distance)) return;
         if (physics().sphereCast(ball.position(), ball.radius, toPocket, pot.distance, ballsLayer)) return;
 

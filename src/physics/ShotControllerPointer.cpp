@@ -17,10 +17,10 @@ constexpr float circularDragUnit = 100;
 
 void ShotController::InputOutput_OnMouseState(MouseState state) {
     const bool forCue = isMeantForCue(state);
+    mouseState = state;
     if (state != MouseState::Up && !InputOutput::inUsedCameraScreen()) return;
     if (!canControl || shotBack.visible()) return;
 
-    mouseState = state;
     if (!InputOutput::isMobilePlatform) CheckActivateHand();
     if (state == MouseState::Up && stretchCue) releasePowerSlider();
     if (!forCue || inShot || stretchCue || handleBallInHand(state)) return;

@@ -20,7 +20,7 @@
 namespace korvi {
 namespace {
 
-constexpr float handSize = 0.15f;
+constexpr float handSize = 0.13f;
 constexpr Vec3 outOfSight{100, 0, 100};
 
 /// A slow drag turns the cue a third as far as a middling one, for fine aim; a swipe turns it further.

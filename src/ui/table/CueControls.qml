@@ -3,6 +3,18 @@ import Korvi
 
 // The controls beside the table. Wherever no control takes the pointer, it moves the cue.
 Item {
+    // The players' panels and the gaps between the controls are no part of the cue-movement area.
+    MouseArea {
+        width: parent.width
+        height: 96
+    }
+
+    MouseArea {
+        anchors.right: parent.right
+        width: 112
+        height: parent.height
+    }
+
     PowerSlider {
         x: 8
         anchors.verticalCenter: parent.verticalCenter
