@@ -17,9 +17,9 @@ void ShotSearch(benchmark::State& state) {
     const LayerMask cushions = physics().mask(Layers::board);
     const auto anyBall = [](int) { return false; };
     for ([[maybe_unused]] const auto round : state)
-        benchmark::DoNotOptimize(BallAICalculator::FindBestTargetBall(*table.balls.front(),
-                                                                      table.physicsManager->pocketListeners,
-                                                                      table.balls, 1, anyBall, nullptr, balls, cushions));
+        benchmark::DoNotOptimize(
+            BallAICalculator::FindBestTargetBall(*table.balls.front(), table.physicsManager->pocketListeners,
+                                                 table.balls, 1, anyBall, nullptr, balls, cushions));
 }
 BENCHMARK(ShotSearch)->Unit(benchmark::kMillisecond);
 

@@ -31,6 +31,14 @@ protected:
 
     bool pocketsItsBall(const BestTargetBallInfo& shot, float speed) {
         const Vec3 direction = heading(shot.aimpoint - shot.shotBallPosition);
+        // In a match the aimed ball leaves exactly along its line, whatever the friction between the balls.
+        const Vec3 line = normalized(ball(1).position() - shot.aimpoint);
+        bool met = false;
+        Owner firstContact;
+        firstContact.listen(manager().OnBallHitBall, [&] {
+            Rigidbody& body = *ball(1).listener->body;
+            if (!std::exchange(met, true)) body.setVelocity(line * glm::length(body.velocity()));
+        });
         manager().SetImpulse({shot.shotPoint, direction * speed * manager().ballMass});
         manager().StartShot(*ball(0).listener);
         runUntil([this] { return !manager().isShotUnderWay(); });
