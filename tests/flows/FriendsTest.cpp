@@ -1,0 +1,210 @@
+#include "support/Device.h"
+
+namespace korvi::test {
+namespace {
+
+Json named(const char* name) { return {{"account", {{"gamesServiceName", name}}}}; }
+
+void waitForTable(Device& device) {
+    device.waitUntil("the table", [](const Json& seen) { return seen["scene"] == "table"; });
+}
+
+void openFriends(Device& device) {
+    device.tap("home.friends");
+    device.waitForScreen("friends");
+}
+
+void search(Device& device, const QString& text) {
+    device.type("findFriends.query", text);
+    device.tap("findFriends.search");
+}
+
+/// Ann plays through the game; her friends act through the API.
+class Friends : public testing::Test {
+protected:
+    Friends() {
+        ann.waitForScreen("home");
+        annId = server.userIds().first();
+    }
+
+    Json post(const LocalServer::Account& sender, const QString& action, const Json& body) {
+        return server.request("POST", "/v1/friend/" + action, body, sender.token).body;
+    }
+    LocalServer::Account challengeAnn(const QString& name, int theme) {
+        auto challenger = server.signIn(name);
+        for (const char* action : {"add", "challenge"})
+            post(challenger, action, {{"friendId", toJson(annId)}, {"themeIndex", theme}});
+        return challenger;
+    }
+    bool isStillChallenging(const LocalServer::Account& challenger) {
+        return server.request("GET", "/v1/friend/list", {}, challenger.token).body["data"][0]["isChallenged"];
+    }
+    void restartAnn(const std::function<void()>& meanwhile) {
+        ann.quit();
+        meanwhile();
+        ann.launch();
+    }
+    void befriend(const QString& name) {
+        ann.tap("friends.find");
+        search(ann, name);
+        ann.tap("findFriends.hits.0.add");
+        ann.tap("findFriends.back");
+    }
+
+    LocalServer server;
+    Device ann{server.options(), named("Ann")};
+    QString annId;
+};
+
+/// Two games against one server.
+class TwoFriends : public Friends {
+protected:
+    TwoFriends() {
+        bob.waitForScreen("home");
+        openFriends(ann);
+        befriend("bob");
+    }
+
+    void challengeBob() {
+        ann.tap("friends.list.0.challenge");
+        ann.tap("themes.next");
+        ann.tap("themes.play");
+        ann.waitForText("Challenge sent");
+        bob.waitForText("has challenged You!");
+    }
+    void advanceUntil(const std::function<bool()>& condition) {
+        for (int step = 0; !condition(); ++step) {
+            ASSERT_LT(step, 120) << ann.look() << bob.look();
+            for (Device* device : {&ann, &bob}) device->run(0.25);
+        }
+    }
+    void expectAStakedMatch() {
+        const auto playsAgainst = [](Device& device, const char* name) {
+            return device.look()["scene"] == "table" && device.shows(name);
+        };
+        advanceUntil([&] { return playsAgainst(ann, "Bob") && playsAgainst(bob, "Ann"); });
+        advanceUntil([&] { return ann.look()["canShoot"] == true || bob.look()["canShoot"] == true; });
+        EXPECT_NE(ann.look()["myTurn"], bob.look()["myTurn"]);
+        for (const char* name : {"Ann", "Bob"}) EXPECT_EQ(server.user(name)["currentGold"], 8000) << name;
+    }
+
+    Device bob{server.options(), named("Bob")};
+};
+
+TEST_F(TwoFriends, AChallengeLeadsBothToAPrivateMatch) {
+    challengeBob();
+    bob.tap("notification.ok");
+    bob.waitForScreen("search");
+    ann.waitForText("has accepted your challenge");
+    ann.tap("notification.ok");
+    expectAStakedMatch();
+}
+
+TEST_F(TwoFriends, BothMayBeInAnotherMatchMeanwhile) {
+    bob.tap("home.twoPlayers");
+    waitForTable(bob);
+    challengeBob();
+    ann.back();
+    ann.tap("home.twoPlayers");
+    waitForTable(ann);
+    for (Device* device : {&bob, &ann}) {
+        device->tap("notification.ok");
+        device->waitForText("Do you want to exit the game?");
+        device->tap("dialog.ok");
+        device->waitForScreen("search");
+    }
+    expectAStakedMatch();
+}
+
+TEST_F(TwoFriends, AFriendWhoLeavesDuringTheHandshakeLeadsHome) {
+    challengeBob();
+    bob.tap("notification.ok");
+    bob.waitForScreen("search");
+    ann.tap("notification.ok");
+    advanceUntil([&] { return bob.shows("Ann"); });
+    ann.kill();
+    bob.tap("dialog.ok");
+    bob.waitForScreen("home");
+    EXPECT_EQ(server.user("Bob")["currentGold"], 10'000);
+}
+
+TEST_F(Friends, AreFoundAddedFilteredAndRemoved) {
+    for (const char* name : {"Bob", "<b>Cléo</b>"}) server.signIn(name);
+    openFriends(ann);
+    ann.tap("friends.find");
+    for (const auto& [text, complaint] : {std::pair{"  ", "Field cannot be empty"}, {"zed", "No users found!!"}}) {
+        search(ann, text);
+        ann.waitForText(complaint);
+        ann.tap("dialog.ok");
+    }
+    ann.back();
+    for (const char* name : {"bob", "clé", "bob"}) befriend(name);
+    ann.waitForControl("friends.list.1.challenge");
+    EXPECT_FALSE(ann.offers("friends.list.2.challenge"));
+
+    ann.type("friends.filter", " CLÉ ");
+    EXPECT_TRUE(ann.shows("<b>Cléo</b>"));
+    EXPECT_FALSE(ann.shows("Bob"));
+    ann.tap("friends.removeMode");
+    ann.tap("friends.list.0.remove");
+    ann.tap("friends.friendsTab");
+    ann.waitForControl("friends.list.0.challenge");
+    EXPECT_TRUE(ann.shows("Bob"));
+    EXPECT_FALSE(ann.shows("<b>Cléo</b>"));
+}
+
+TEST_F(Friends, EveryRoadToARoomChecksTheCoins) {
+    restartAnn([&] { server.operate({"coins", "Ann", "2999"}); });
+    openFriends(ann);
+    const auto bob = challengeAnn("Bob", 2);
+    const auto expectRefusal = [&] {
+        ann.waitForText("You do not have enough coins.");
+        ann.tap("dialog.cancel");
+        ann.waitForScreen("friends");
+    };
+    ann.tap("friends.challengesTab");
+    ann.tap("friends.challenges.0.accept");
+    expectRefusal();
+
+    ann.run(24);
+    EXPECT_FALSE(ann.offers("notification.ok"));
+    ann.tap("friends.friendsTab");
+    befriend("Bob");
+    ann.tap("friends.list.0.challenge");
+    ann.tap("themes.play");
+    ann.waitForText("Challenge Friend");
+    ann.tap("dialog.ok");
+    expectRefusal();
+
+    server.operate({"push", "Ann", "notificationType=1", "themeIndex=2", "roomId=room"});
+    ann.tap("notification.ok");
+    expectRefusal();
+    EXPECT_TRUE(isStillChallenging(bob));
+
+    challengeAnn("Bob", 2);
+    ann.tap("notification.ok");
+    expectRefusal();
+    EXPECT_FALSE(isStillChallenging(bob)); // from a push, too few coins decline
+}
+
+TEST_F(Friends, AChallengeOpensTheGameAndIsDeclinedAndUnfitPushesAreDropped) {
+    LocalServer::Account bob;
+    restartAnn([&] { bob = challengeAnn("Bob", 0); });
+    ann.waitForControl("friends.challenges.0.accept");
+    ann.tap("friends.removeMode");
+    ann.tap("friends.challenges.0.decline");
+    EXPECT_FALSE(isStillChallenging(bob));
+
+    for (const char* entry : {"themeIndex=5", "themeIndex=two", "cloudRegion=", "notificationType=5"})
+        server.operate({"push", "Ann", "notificationType=0", entry});
+    ann.run(0.5);
+    EXPECT_FALSE(ann.shows("has challenged You!"));
+    EXPECT_EQ(ann.look()["overlays"], Json::array());
+
+    challengeAnn("Bob", 0);
+    ann.tap("notification.cancel");
+    EXPECT_FALSE(isStillChallenging(bob));
+}
+
+} // namespace
+} // namespace korvi::test

@@ -1,0 +1,98 @@
+#include "support/Device.h"
+
+namespace korvi::test {
+namespace {
+
+using testing::EndsWith;
+
+class SupportChat : public testing::Test {
+protected:
+    SupportChat() { ann.waitForScreen("home"); }
+
+    void answer(const QString& text) { server.operate({"answer", "Ann", text}); }
+    void write(const QString& text) {
+        ann.type("chat.input", text);
+        ann.tap("chat.send");
+    }
+    QStringList conversation() { return jsonField<QStringList>(ann.look(), "chat"); }
+    void waitForBadge(const char* text) {
+        ann.waitUntil(text, [&](const Json& seen) { return seen.contains("chatBadge") && seen["chatBadge"] == text; });
+    }
+    /// Drags the list toward its oldest message until more is offered. False when that never happens.
+    bool scrollToSeeMore() {
+        for (int drag = 0; drag < 10 && !ann.offers("chat.seeMore"); ++drag) {
+            for (int y = 180; y <= 600; y += 60) ann.ask({{"do", "pointer"}, {"x", 900}, {"y", y}, {"down", y < 600}});
+            ann.run(0.25);
+        }
+        return ann.offers("chat.seeMore");
+    }
+
+    LocalServer server;
+    Device ann{server.options(), {{"account", {{"gamesServiceName", "Ann"}}}}};
+};
+
+TEST_F(SupportChat, RunsBothWaysAndCountsWhatIsUnread) {
+    answer("Second");
+    answer("Third");
+    waitForBadge("3"); // with the welcome
+    ann.tap("home.chat");
+    write("Hello <b>there</b> 🎱");
+    EXPECT_THAT(server.operate({"chat"}).toStdString(), EndsWith("Hello <b>there</b> 🎱"));
+
+    ann.type("chat.input", "half a thought");
+    answer("Live");
+    ann.waitForText("Live");
+    EXPECT_TRUE(ann.shows("half a thought"));
+    ann.back();
+    ann.waitForScreen("home");
+    answer("Later");
+    waitForBadge("1");
+    ann.tap("home.chat");
+    ann.waitForText("New messages");
+    waitForBadge("");
+}
+
+TEST_F(SupportChat, ReachesTheTableAndGoesOnAfterAMatchAndAfterAnOutage) {
+    ann.tap("home.twoPlayers");
+    ann.waitForControl("hud.leave");
+    answer("Nice break");
+    ann.waitForText("Nice break");
+
+    server.kill();
+    ann.waitForText("You are not connected to the internet.");
+    ann.tap("dialog.ok");
+    EXPECT_TRUE(ann.shows("You are not connected to the internet."));
+    server.start();
+    ann.tap("dialog.cancel");
+    ann.tap("home.chat");
+    answer("Once");
+    ann.waitForText("Once");
+    EXPECT_EQ(conversation().count("Once"), 1);
+}
+
+TEST_F(SupportChat, ThreePagesLineUpDespiteNewMessagesAndAFailedRequest) {
+    QStringList written;
+    ann.quit();
+    for (int number = 1; number <= 44; ++number) answer(written.emplace_back(QString::number(number)));
+    ann.launch();
+    waitForBadge("45");
+    ann.tap("home.chat");
+    EXPECT_FALSE(ann.offers("chat.seeMore"));
+    write(written.emplace_back("Mine"));
+
+    ASSERT_TRUE(scrollToSeeMore());
+    server.kill();
+    ann.tap("chat.seeMore");
+    ann.waitForScreen("chat");
+    server.start();
+    for (int page = 2; page <= 3; ++page) {
+        ASSERT_TRUE(scrollToSeeMore());
+        ann.tap("chat.seeMore");
+        ann.waitForScreen("chat");
+    }
+    EXPECT_FALSE(scrollToSeeMore());
+    EXPECT_EQ(conversation().mid(1), written);
+}
+
+} // namespace
+} // namespace korvi::test
