@@ -27,18 +27,12 @@ protected:
         annId = server.userIds().first();
     }
 
-    Json post(const LocalServer::Account& sender, const QString& action, const Json& body) {
-        return server.request("POST", "/v1/friend/" + action, body, sender.token).body;
+    void bobChallenges(int theme) {
+        bobToken = server.signIn("Bob").token;
+        for (const char* path : {"/v1/friend/add", "/v1/friend/challenge"})
+            server.request("POST", path, {{"friendId", toJson(annId)}, {"themeIndex", theme}}, bobToken);
     }
-    LocalServer::Account challengeAnn(const QString& name, int theme) {
-        auto challenger = server.signIn(name);
-        for (const char* action : {"add", "challenge"})
-            post(challenger, action, {{"friendId", toJson(annId)}, {"themeIndex", theme}});
-        return challenger;
-    }
-    bool isStillChallenging(const LocalServer::Account& challenger) {
-        return server.request("GET", "/v1/friend/list", {}, challenger.token).body["data"][0]["isChallenged"];
-    }
+    bool bobIsWaiting() { return server.request("GET", "/v1/friend/list", {}, bobToken).body["data"][0]["isChallenged"]; }
     void restartAnn(const std::function<void()>& meanwhile) {
         ann.quit();
         meanwhile();
@@ -54,6 +48,7 @@ protected:
     LocalServer server;
     Device ann{server.options(), named("Ann")};
     QString annId;
+    QString bobToken;
 };
 
 /// Two games against one server.
@@ -156,7 +151,7 @@ TEST_F(Friends, AreFoundAddedFilteredAndRemoved) {
 TEST_F(Friends, EveryRoadToARoomChecksTheCoins) {
     restartAnn([&] { server.operate({"coins", "Ann", "2999"}); });
     openFriends(ann);
-    const auto bob = challengeAnn("Bob", 2);
+    bobChallenges(2);
     const auto expectRefusal = [&] {
         ann.waitForText("You do not have enough coins.");
         ann.tap("dialog.cancel");
@@ -179,21 +174,20 @@ TEST_F(Friends, EveryRoadToARoomChecksTheCoins) {
     server.operate({"push", "Ann", "notificationType=1", "themeIndex=2", "roomId=room"});
     ann.tap("notification.ok");
     expectRefusal();
-    EXPECT_TRUE(isStillChallenging(bob));
+    EXPECT_TRUE(bobIsWaiting());
 
-    challengeAnn("Bob", 2);
+    bobChallenges(2);
     ann.tap("notification.ok");
     expectRefusal();
-    EXPECT_FALSE(isStillChallenging(bob)); // from a push, too few coins decline
+    EXPECT_FALSE(bobIsWaiting()); // from a push, too few coins decline
 }
 
 TEST_F(Friends, AChallengeOpensTheGameAndIsDeclinedAndUnfitPushesAreDropped) {
-    LocalServer::Account bob;
-    restartAnn([&] { bob = challengeAnn("Bob", 0); });
+    restartAnn([&] { bobChallenges(0); });
     ann.waitForControl("friends.challenges.0.accept");
     ann.tap("friends.removeMode");
     ann.tap("friends.challenges.0.decline");
-    EXPECT_FALSE(isStillChallenging(bob));
+    EXPECT_FALSE(bobIsWaiting());
 
     for (const char* entry : {"themeIndex=5", "themeIndex=two", "cloudRegion=", "notificationType=5"})
         server.operate({"push", "Ann", "notificationType=0", entry});
@@ -201,9 +195,9 @@ TEST_F(Friends, AChallengeOpensTheGameAndIsDeclinedAndUnfitPushesAreDropped) {
     EXPECT_FALSE(ann.shows("has challenged You!"));
     EXPECT_EQ(ann.look()["overlays"], Json::array());
 
-    challengeAnn("Bob", 0);
+    bobChallenges(0);
     ann.tap("notification.cancel");
-    EXPECT_FALSE(isStillChallenging(bob));
+    EXPECT_FALSE(bobIsWaiting());
 }
 
 } // namespace

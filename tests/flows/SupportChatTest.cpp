@@ -21,14 +21,18 @@ protected:
     /// Drags the list toward its oldest message until more is offered. False when that never happens.
     bool scrollToSeeMore() {
         for (int drag = 0; drag < 10 && !ann.offers("chat.seeMore"); ++drag) {
-            for (int y = 180; y <= 600; y += 60) ann.ask({{"do", "pointer"}, {"x", 900}, {"y", y}, {"down", y < 600}});
+            for (int y = 180; y <= 600; y += 60) {
+                ann.ask({{"do", "pointer"}, {"x", 900}, {"y", y}, {"down", y < 600}});
+                ann.run(0.02);
+            }
             ann.run(0.25);
         }
         return ann.offers("chat.seeMore");
     }
 
     LocalServer server;
-    Device ann{server.options(), {{"account", {{"gamesServiceName", "Ann"}}}}};
+    // Probes are rare, so that a short outage goes unnoticed.
+    Device ann{server.options(), {{"account", {{"gamesServiceName", "Ann"}}}, {"server", {{"probeInterval", 25}}}}};
 };
 
 TEST_F(SupportChat, RunsBothWaysAndCountsWhatIsUnread) {

@@ -1,8 +1,12 @@
 #include "social/FriendSystem.h"
 
+#include "backend/MessageHandler.h"
 #include "backend/WebService.h"
+#include "engine/core/Settings.h"
+#include "hub/PunCallbacks.h"
 #include "support/EngineFixture.h"
 #include "support/LocalServer.h"
+#include "support/ScriptedServer.h"
 
 namespace korvi::test {
 namespace {
@@ -32,6 +36,35 @@ TEST_F(FriendsClient, RequestsInFlightKeepTheirOwnIdsAndEndWithThePlayer) {
     friends.ForgetPlayer();
     runFrames(2);
     EXPECT_TRUE(friends.Friends.isEmpty());
+}
+
+TEST_F(FriendsClient, ABrokenReplyIsReportedAsAFailure) {
+    ScriptedServer server;
+    settings().overlay({{"server", {{"url", toJson(server.url())}}}});
+    spawn<WebService>();
+    PunCallbacks::isConnectedToMaster = PunCallbacks::isConnectedToService = true;
+    auto& friends = spawn<FriendSystem>();
+    auto& chat = spawn<MessageHandler>();
+    std::vector<bool> results;
+    const auto note = [&](bool success, const auto&...) { results.push_back(success); };
+    listen(friends.onGetFriendsList, note);
+    listen(friends.onGetChallengesList, note);
+    listen(friends.onAcceptChallenge, note);
+    listen(chat.onPageChatsReceived, note);
+
+    using Server = ScriptedServer;
+    for (const QByteArray& reply :
+         {Server::reply(""), Server::reply("<html>"), Server::reply("[]"), Server::reply(R"({"status":true})"),
+          Server::reply(R"({"status":true,"data":7})"), Server::cutOff(R"({"status":true,"data":[]})")}) {
+        server.script = [&](const auto&) { return reply; };
+        results.clear();
+        friends.GetFriendList();
+        friends.GetChallengeList();
+        friends.AcceptChallenge("someone");
+        chat.GetChatPage(1);
+        runFrames(3);
+        EXPECT_EQ(results, std::vector(4, false)) << reply.data();
+    }
 }
 
 } // namespace
