@@ -99,7 +99,9 @@ void MessageUIHandler::OnPageChatsReceived(bool ok, const AllMessagesReply* repl
         tempList = messages + tempList;
         return;
     }
-    PopulateAllMessages(messages, static_cast<int>(allMessages.size())); // older than all that is shown
+    const auto end = static_cast<int>(allMessages.size()); // a page is older than all that is shown
+    PopulateAllMessages(messages, end);
+    loopScrollView.scrollTo(end);
 }
 
 void MessageUIHandler::OnMessageReceived(const SocketRecievedMessage& message) {

@@ -32,7 +32,9 @@ protected:
         for (const char* path : {"/v1/friend/add", "/v1/friend/challenge"})
             server.request("POST", path, {{"friendId", toJson(annId)}, {"themeIndex", theme}}, bobToken);
     }
-    bool bobIsWaiting() { return server.request("GET", "/v1/friend/list", {}, bobToken).body["data"][0]["isChallenged"]; }
+    bool bobIsWaiting() {
+        return server.request("GET", "/v1/friend/list", {}, bobToken).body["data"][0]["isChallenged"];
+    }
     void restartAnn(const std::function<void()>& meanwhile) {
         ann.quit();
         meanwhile();

@@ -4,8 +4,8 @@
 #include "support/EngineFixture.h"
 #include "support/LocalServer.h"
 
-#include <QFileSystemWatcher>
 #include <QCoreApplication>
+#include <QFileSystemWatcher>
 
 namespace korvi::test {
 namespace {
