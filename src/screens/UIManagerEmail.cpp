@@ -34,6 +34,7 @@ QString entry(const ui::Field& field) { return field.text().trimmed(); }
 } // namespace
 
 void UIManager::LoginWithEmail() {
+    if (loaderScreen.visible()) return; // the Enter key reaches a field below the overlay
     const QString email = entry(loginWithEmailScreenUI.emailField);
     const QString password = entry(loginWithEmailScreenUI.passwordField);
     if (!requireFilled(popup, {email, password}) || !requireEmail(popup, email)) return;
@@ -42,6 +43,7 @@ void UIManager::LoginWithEmail() {
 }
 
 void UIManager::SignUpWithEmail() {
+    if (loaderScreen.visible()) return;
     const QString name = entry(signUpScreenUI.nameField);
     const QString email = entry(signUpScreenUI.emailField);
     const QString password = entry(signUpScreenUI.passwordField);
