@@ -364,8 +364,6 @@ private:
     /// Makes the avatar chosen in the shop the player's picture on this device. False when none is chosen.
     bool useShopAvatar();
 
-    // ---- The friends screen's tabs ----
-
     // ---- Tournaments ----
 public:
     TournamentEnterInfoUI tournamentEnterInfoUI;

@@ -114,6 +114,16 @@ TEST(SignIn, ABanFoundAtStartUpLeavesThePlayerAtTheLoginScreen) {
     device.waitForScreen("login");
 }
 
+TEST(SignIn, AnAccountDeletedDuringItsSessionIsLoggedOutAtTheNextRequest) {
+    Device device;
+    device.waitForScreen("home");
+    device.server().operate({"delete", playerId(device)});
+    device.tap("home.friends");
+    answer(device, "Your account has been deleted by the administrator.");
+    device.waitForScreen("login");
+    EXPECT_EQ(playerId(device), "");
+}
+
 TEST(SignIn, ASecondDeviceSignsTheFirstOut) {
     LocalServer server;
     registerAnn(server);
