@@ -56,6 +56,7 @@ TEST_P(WholeMatch, EndsWithAWinnerAndLeavesTheAccountAlone) {
         EXPECT_NE(end["balls"][8]["pocket"], -1);
         device.waitForScreen("result");
         EXPECT_FALSE(device.offers("result.rematch"));
+        EXPECT_FALSE(device.shows("0")) << "there is no pot";
         device.tap("result.home");
         device.waitForScreen("home");
         EXPECT_EQ(device.look()["coins"], coins);
@@ -76,6 +77,18 @@ TEST(LocalMatch, ATimeOutPassesTheTurnWithBallInHand) {
     EXPECT_NE(after["myTurn"], before["myTurn"]);
     EXPECT_EQ(after["ballInHand"], true);
     EXPECT_THAT(jsonField<QStringList>(after, "texts").join('\n').toStdString(), testing::HasSubstr("run out of time"));
+}
+
+TEST(LocalMatch, OnlyALongPauseCountsAsLeaving) {
+    Device device;
+    sitDown(device, "home.twoPlayers");
+    for (const auto& [pause, scene] : {std::pair(25.5, "table"), std::pair(26.1, "menu")}) {
+        device.ask({{"do", "pause"}, {"paused", true}});
+        device.run(pause);
+        device.ask({{"do", "pause"}, {"paused", false}});
+        device.run(0.1);
+        EXPECT_EQ(device.look()["scene"], scene);
+    }
 }
 
 TEST(LocalMatch, TheHudChatsSharesShowsCardsAndRemembersTheShotMode) {
@@ -146,6 +159,14 @@ TEST(LocalMatch, AReplayEndsWhereTheShotsDidAlsoAfterARestart) {
     device.tap("replay.entries.2.pick");
     device.waitForScreen("hud");
     EXPECT_TRUE(device.shows("Replay 2"));
+
+    device.quit();
+    ASSERT_TRUE(QFile::remove(device.dataFolder() + "/SavedData/KeyValueStorage/String/Impulse_0.dat"));
+    device.launch();
+    sitDown(device, "home.replay");
+    device.tap("replay.play");
+    device.waitForText("Replay 1", 0.5); // a missing entry is skipped
+    EXPECT_TRUE(device.offers("replay.play"));
 }
 
 } // namespace
