@@ -1,0 +1,60 @@
+#pragma once
+
+#include "support/Device.h"
+#include "support/RelayProxy.h"
+
+namespace korvi::test {
+
+/// Two signed-in players of one server, whose games are advanced in turn.
+class Duel {
+public:
+    struct Side {
+        Side(LocalServer& server, int seed, Json config);
+
+        RelayProxy proxy;
+        Device game;
+        QString id;
+        /// The last look.
+        Json seen;
+
+        bool offers(const QString& control) const { return jsonField<QStringList>(seen, "controls").contains(control); }
+        bool shows(const QString& text) const { return jsonField<QStringList>(seen, "texts").contains(text); }
+        bool is(const char* flag) const { return jsonField<bool>(seen, flag); }
+        int winner() const { return jsonField<int>(seen, "winner", -1); }
+    };
+
+    static constexpr int startingCoins = 20'000;
+    static constexpr int fee = 1000;
+
+    /// Both at home.
+    explicit Duel(int seed = 1, const Json& config = Json::object());
+
+    LocalServer server;
+    /// Ann searches first, and so is the room's master.
+    Side ann, ben;
+
+    Side& opponentOf(const Side& side) { return &side == &ann ? ben : ann; }
+    Json account(const Side& side) const { return server.user(side.id); }
+    int coinsOf(const Side& side) const { return account(side)["currentGold"]; }
+
+    /// A game that was killed is left out.
+    void run(double seconds);
+    /// Throws, naming `what`, after that much game time.
+    void runUntil(const QString& what, const std::function<bool()>& condition, double limit = 40);
+    void tap(Side& side, const QString& control);
+
+    /// From home to the search screen.
+    void search(Side& side);
+    void meetAtTable();
+    /// Waits for whoever may shoot next; null once the match is decided.
+    Side* nextShooter();
+    /// What the two tables disagree on; empty when nothing.
+    QStringList disagreements() const;
+    /// Fails the test at any shot after which the tables differ. Gives the number of shots.
+    int playOut(const std::function<Json(int shot)>& request);
+
+private:
+    void look();
+};
+
+} // namespace korvi::test
