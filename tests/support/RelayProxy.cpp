@@ -11,7 +11,7 @@ Json RelayProxy::config() const { return {{"online", {{"roomService", toJson(lis
 
 void RelayProxy::connectToRelay(const QString& relayUrl) {
     QWebSocket* game = game_ = listener_.nextPendingConnection();
-    auto* relay = new QWebSocket({}, QWebSocketProtocol::VersionLatest, game);
+    auto* relay = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, game);
     QObject::connect(game, &QWebSocket::textMessageReceived, relay, [relay, relayUrl](const QString& text) {
         if (relay->isValid()) return void(relay->sendTextMessage(text));
         QObject::connect(relay, &QWebSocket::connected, [relay, text] { relay->sendTextMessage(text); });
