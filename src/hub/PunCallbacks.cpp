@@ -44,9 +44,9 @@ void PunCallbacks::listenToFailures() {
     };
     log(roomService().onFailedToConnect, "Connecting to the room service failed");
     log(roomService().onConnectionLost, "The room service's connection ended");
-    log(roomService().onRandomJoinFailed, "Join Random Room failed");
-    log(roomService().onJoinRoomFailed, "Join Room failed");
-    log(roomService().onCreateRoomFailed, "Creating Room failed");
+    log(roomService().onRandomJoinFailed, "<color=red>Join Random Room failed</color>");
+    log(roomService().onJoinRoomFailed, "<color=red>Join Room failed!!!!</color>");
+    log(roomService().onCreateRoomFailed, "<color=red>Creating Room failed!!!!</color>");
 }
 
 void PunCallbacks::OnDisconnected() {
@@ -61,17 +61,24 @@ void PunCallbacks::OnJoinedRoom() {
     UIManager& menu = *core->uiManager;
     menu.ToggleLoading(false);
     menu.AnimateSearchingText(searchingTextTime);
-    if (roomService().isMasterClient()) return NetworkManager::network().onPlayerJoinOrCreatedRoom.raise();
+    if (roomService().isMasterClient()) {
+        Log::info("<color=green> Created And Joined Room </color>");
+        return NetworkManager::network().onPlayerJoinOrCreatedRoom.raise();
+    }
+    Log::info("<color=yellow>Joined the room as NonMasterClient.</color>");
     menu.showSearchScreen();
     menu.searchOpponentScreen.themeTitleImage.hide();
     menu.StartAvatarAnim();
+    Log::info("<color=green>Setting up opponent player</color>");
     OpponentPlayer::SetOpponentData();
 }
 
 void PunCallbacks::OnOpponentPlayerSet() {
     NetworkEngine& link = NetworkManager::network();
     link.onPlayerJoinOrCreatedRoom.raise();
-    if (roomService().inRoom()) link.onJoinRoom.raise(true, Room(0, link.curPrize, {NetworkManager::opponentPlayer}));
+    if (!roomService().inRoom()) return;
+    Log::info("Room joined");
+    link.onJoinRoom.raise(true, Room(0, link.curPrize, {NetworkManager::opponentPlayer}));
 }
 
 } // namespace korvi

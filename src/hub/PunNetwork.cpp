@@ -27,7 +27,9 @@ void PunNetwork::onCreate() {
     NetworkEngine::onCreate();
     sendRate = updatesPerSecond;
     roomService().sendRate = sendRate;
-    roomService().protocol = platform::preferences().getInt(Constants::POOL_MULTIPLAYER_PROTOCOL) & protocolBits;
+    const int protocol = platform::preferences().getInt(Constants::POOL_MULTIPLAYER_PROTOCOL) & protocolBits;
+    if (std::exchange(roomService().protocol, protocol) != protocol)
+        Log::info(QString("Connection protocol changed to %1").arg(protocol));
     roomService().backgroundTimeout = backgroundTimeout;
     listenToRoomService();
     object().add<WebService>();
@@ -44,7 +46,9 @@ void PunNetwork::Inicialize() {
 }
 
 void PunNetwork::OnMultiplayerProtocolFetched(int androidProtocol) {
-    platform::preferences().setInt(Constants::POOL_MULTIPLAYER_PROTOCOL, androidProtocol & protocolBits);
+    const int protocol = androidProtocol & protocolBits;
+    platform::preferences().setInt(Constants::POOL_MULTIPLAYER_PROTOCOL, protocol);
+    Log::info(QString("%1 key set to : %2").arg(Constants::POOL_MULTIPLAYER_PROTOCOL).arg(protocol));
 }
 
 void PunNetwork::listenToRoomService() {
@@ -55,7 +59,12 @@ void PunNetwork::listenToRoomService() {
         forgetRoom();
         CallNetworkState(NetworkState::LostConnection);
     });
-    listen(service.onCreatedRoom, [this] { CallNetworkState(NetworkState::CreatedRoom); });
+    listen(service.onConnectedToMaster,
+           [] { Log::info("Master Connected to region " + platform::regionName(roomService().region())); });
+    listen(service.onCreatedRoom, [this] {
+        Log::info("Room created");
+        CallNetworkState(NetworkState::CreatedRoom);
+    });
     listen(service.onLeftRoom, [this] {
         forgetRoom();
         CallNetworkState(NetworkState::LeftRoom);
@@ -106,6 +115,7 @@ std::optional<int> PunNetwork::roomTheme() {
 
 // A listed room is named by its creator's profile text, so the lobby doubles as a list of waiting players.
 void PunNetwork::CreateRoom(int themeIndex, bool isTounamentMatch, bool isPrivateMatch) {
+    Log::info("Network state: " + stateName(roomService().state()));
     LeftRoom();
     if (roomService().state() != ClientState::InLobby) return;
     roomService().createRoom(NetworkManager::PlayerToString(NetworkManager::mainPlayer),
@@ -114,6 +124,7 @@ void PunNetwork::CreateRoom(int themeIndex, bool isTounamentMatch, bool isPrivat
 
 void PunNetwork::RandomMatchmakingWithFilters(int themeIndex, int prize) {
     curPrize = prize;
+    Log::info(QString("THEME INDEX : %1").arg(themeIndex));
     roomService().joinRandomRoom(getRoomProperties(themeIndex, false, false));
 }
 

@@ -1,4 +1,5 @@
 // The choice of a theme, and the matches that are played on this device alone.
+#include "art/TableArt.h"
 #include "backend/Constants.h"
 #include "backend/FirebaseHandler.h"
 #include "backend/GameManager.h"
@@ -41,7 +42,7 @@ void UIManager::UpdateThemeUI() {
         pages.append({{"prizeText", QString::number(stake.prize)},
                       {"feeText", QString::number(stake.fee)},
                       {"title", QVariant::fromValue(themeTitle(theme))},
-                      {"preview", QString()}});
+                      {"preview", QVariant::fromValue(themePreview(theme))}});
     themeSelectionUI.themeDetails.setRows(pages);
     OnScrollPageChanged(currentSelectedTheme);
 }

@@ -28,10 +28,6 @@ Duel::Side::Side(LocalServer& server, int seed, Json config)
       game(server.options() << "--seed" << QString::number(seed), merged(proxy.config(), config)) {
     game.waitForScreen("home");
     id = server.userIds().last();
-    server.operate({"coins", id, QString::number(startingCoins)});
-    game.quit(); // the game reads its coins when it signs in
-    game.launch();
-    game.waitForScreen("home");
 }
 
 Duel::Duel(int seed, const Json& config) : ann(server, 2 * seed, config), ben(server, 2 * seed + 1, config) { look(); }

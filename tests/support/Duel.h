@@ -23,7 +23,7 @@ public:
         int winner() const { return jsonField<int>(seen, "winner", -1); }
     };
 
-    static constexpr int startingCoins = 20'000;
+    static constexpr int startingCoins = 10'000;
     static constexpr int fee = 1000;
 
     /// Both at home.

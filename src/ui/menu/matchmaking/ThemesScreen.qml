@@ -7,10 +7,10 @@ Item {
     readonly property Widget page: Widgets.get("themes.page")
 
     ScreenHeader {
-        id: header
-
         screen: "themes"
         titleKey: "themes.title"
+
+        CoinBar { name: "coinBar" }
     }
 
     ListView {
