@@ -97,7 +97,6 @@ void UIManager::preparePracticeMatch() {
                                              player.imageUrl, curThemeIndex, false, false));
     if (player.playerName.isEmpty()) networkGameAdapter->OnUpdateMainPlayerName("Guest");
     UpdatePrize(0, false, false);
-    networkGameAdapter->SetTurn(0);
 }
 
 void UIManager::playAgainstComputer() {

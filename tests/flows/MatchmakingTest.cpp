@@ -56,9 +56,11 @@ TEST(Matchmaking, APersonWhoArrivesAsTheComputerSitsDownGetsOneMatchWithOneFirst
     Duel duel(1, shortWait);
     duel.search(duel.ann);
     duel.tap(duel.ben, "home.oneOnOne");
-    duel.runUntil("the computer's stake", [&] { return duel.ann.shows(opponentReady) && duel.ann.shows("Winner takes"); });
+    duel.runUntil("the computer's stake",
+                  [&] { return duel.ann.shows(opponentReady) && duel.ann.shows("Winner takes"); });
     duel.tap(duel.ben, "themes.play");
-    duel.runUntil("both tables", [&] { return duel.ann.seen["scene"] == "table" && duel.ben.seen["scene"] == "table"; });
+    duel.runUntil("both tables",
+                  [&] { return duel.ann.seen["scene"] == "table" && duel.ben.seen["scene"] == "table"; });
     duel.nextShooter();
     EXPECT_THAT(duel.disagreements(), testing::IsEmpty());
     EXPECT_EQ(duel.ann.proxy.received("OnOpponenStartToPlay"), 1);

@@ -35,7 +35,8 @@ void RelayProxy::fromRelay(const QString& text) {
 }
 
 void RelayProxy::advance(double seconds) {
-    for (now_ += seconds; !held_.empty() && held_.front().first <= now_; held_.pop_front()) toGame(held_.front().second);
+    for (now_ += seconds; !held_.empty() && held_.front().first <= now_; held_.pop_front())
+        toGame(held_.front().second);
 }
 
 void RelayProxy::inject(const QString& name, const Json& arguments) {
