@@ -7,6 +7,7 @@
 #include "platform/AdNetwork.h"
 #include "platform/Files.h"
 #include "platform/LocalServerLease.h"
+#include "platform/Memory.h"
 #include "platform/Signals.h"
 
 #include <QDir>
@@ -29,6 +30,9 @@ void useGameFonts() {
 
 void Game::preparePlatform() {
     qputenv("QSG_RENDER_LOOP", "basic"); // the table is drawn from game state, which only the main thread touches
+    platform::tuneAllocator();
+    qputenv("QSG_ATLAS_WIDTH", "1024"); // the icons fit into a quarter of what Qt would set aside
+    qputenv("QSG_ATLAS_HEIGHT", "512");
     QCoreApplication::setApplicationName("Korvi Pool");
     QCoreApplication::setApplicationVersion(KORVI_VERSION);
     platform::quitOnTerminationSignals();
@@ -72,7 +76,11 @@ void Game::openWindow() {
     window_ = std::make_unique<ui::GameWindow>(QUrl("qrc:/Korvi/Main.qml"));
     window_->setTitle(QCoreApplication::applicationName());
     window_->setIcon(QIcon(":/assets/images/logo.svg"));
-    listen(scenes().onUnloading, [this] { window_->showScene({}); });
+    listen(scenes().onUnloading, [this] {
+        window_->showScene({});
+        window_->releaseScene();
+        platform::returnFreedMemory();
+    });
     listen(scenes().onLoaded, [this](const QString& name) { window_->showScene(describeScene(name).qml); });
     window_->show();
 }

@@ -1,23 +1,64 @@
 #include "art/Painting.h"
 
+#include "art/TableStyle.h"
 #include "engine/core/Random.h"
 
 #include <QPainterPath>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include <numbers>
 
 namespace korvi::art {
+namespace {
+
+/// Wavers smoothly between 0 and 1, about once a unit. For positions from 0 on.
+class Noise {
+public:
+    explicit Noise(Random& random) {
+        for (double& knot : knots_) knot = random.value();
+    }
+
+    double operator()(double position) const {
+        const int before = static_cast<int>(position);
+        const double way = position - before, from = knots_[before % count], to = knots_[(before + 1) % count];
+        return from + (to - from) * way * way * (3 - 2 * way);
+    }
+
+private:
+    static constexpr int count = 127;
+    double knots_[count] = {};
+};
+
+/// From the grain's colour, through the wood's, to a little lighter.
+QList<QRgb> woodShades(const QColor& wood, const QColor& grain) {
+    constexpr float woodAt = 150;
+    QList<QRgb> shades;
+    for (float shade = 0; shade < 256; ++shade) {
+        const Color color = shade < woodAt ? korvi::mix(toColor(grain), toColor(wood), shade / woodAt)
+                                           : korvi::mix(toColor(wood), toColor(wood.lighter(135)), shade / woodAt - 1);
+        shades.append(QColor::fromRgbF(color.r, color.g, color.b).rgb());
+    }
+    return shades;
+}
+
+} // namespace
 
 QImage paintPicture(QSize pixels, const QRectF& window, const std::function<void(QPainter&)>& paint) {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
+    // Outside its pool, Qt hands every few lines of every shape to a pool thread, which costs far more than the paint.
+    QSemaphore done;
+    QThreadPool::globalInstance()->start([&] {
+        const QSemaphoreReleaser releaser(done);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter.setPen(Qt::NoPen);
     painter.scale(pixels.width() / window.width(), pixels.height() / window.height());
     painter.translate(-window.topLeft());
     paint(painter);
-    painter.end();
+    });
+    done.acquire();
     return image;
 }
 
@@ -50,26 +91,20 @@ void paintNeon(QPainter& painter, const QPainterPath& path, const QColor& color,
 }
 
 void paintWood(QPainter& painter, const QRectF& area, const QColor& wood, const QColor& grain, unsigned seed) {
-    constexpr int broadStreaks = 14, fineStreaks = 70, bends = 7;
+    constexpr int length = 160, breadth = 64; // pixels; stretched along the grain
     Random random(seed);
-    painter.save();
-    painter.setClipRect(area, Qt::IntersectClip);
-    painter.fillRect(area, wood);
-    for (int streak = 0; streak < broadStreaks + fineStreaks; ++streak) {
-        const bool isBroad = streak < broadStreaks;
-        const double level = area.top() + area.height() * random.value();
-        const auto wander = [&] { return level + area.height() * random.range(-0.05f, 0.05f); };
-        QPainterPath path({area.left(), wander()});
-        for (int bend = 1; bend <= bends; ++bend) {
-            const double x = area.left() + area.width() * bend / bends, half = area.width() / bends / 2;
-            const double y = wander();
-            path.cubicTo({x - half, path.currentPosition().y()}, {x - half, y}, {x, y});
+    const Noise broad(random), fine(random), wander(random), flecks(random);
+    QImage image(length, breadth, QImage::Format_Indexed8);
+    image.setColorTable(woodShades(wood, grain));
+    for (int y = 0; y < breadth; ++y) {
+        for (int x = 0; x < length; ++x) {
+            const double level = y + 9 * wander(x * 0.035 + y * 0.012);
+            const double lightness =
+                0.42 * broad(level * 0.14) + 0.4 * fine(level * 0.8) + 0.18 * flecks(x * 0.3 + y * 37.7);
+            image.scanLine(y)[x] = static_cast<uchar>(lightness * 255);
         }
-        const QColor color = streak % 3 == 0 ? wood.lighter(145) : grain;
-        const double width = area.height() * (isBroad ? 0.12 : 0.013);
-        painter.strokePath(path, QPen(faded(color, random.range(0.06f, isBroad ? 0.2f : 0.34f)), width));
     }
-    painter.restore();
+    painter.drawImage(area, image);
 }
 
 QPainterPath star(QPointF centre, int points, double outerRadius, double innerRadius) {

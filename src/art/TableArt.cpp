@@ -15,7 +15,7 @@ using namespace TableLayout;
 
 constexpr QRectF boardArea{-outerHalfLength, -outerHalfWidth, 2 * outerHalfLength, 2 * outerHalfWidth};
 constexpr QRectF emblemArea{-emblemSize.x / 2, -emblemSize.y / 2, emblemSize.x, emblemSize.y};
-constexpr QSize boardPixels{1792, 1000};
+constexpr QSize boardPixels{1604, 896};
 constexpr QSize previewPixels{645, 360};
 
 QPointF onBoard(Vec3 point) { return {point.x, -point.z}; }

@@ -4,7 +4,7 @@ namespace korvi {
 namespace {
 
 constexpr std::int64_t framesKeptUnused = 600;
-constexpr int widestWithMipmaps = 1280; // pixels; wider pictures are never shown much smaller than they are
+constexpr int mostPixelsWithMipmaps = 1 << 20; // larger pictures are never shown much smaller than they are
 
 struct AttributeLayout {
     GLint components;
@@ -39,13 +39,19 @@ void GpuStore::upload(const Texture& texture) {
         image = QImage(1, 1, QImage::Format_RGB32);
         image.fill(Qt::white);
     }
-    image.convertTo(QImage::Format_RGBA8888_Premultiplied);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.constBits());
-    const bool hasMipmaps = image.width() <= widestWithMipmaps;
+    constexpr auto format = QImage::Format_RGBA8888_Premultiplied;
+    image.convertTo(format);
+    const bool hasMipmaps = image.width() * image.height() <= mostPixelsWithMipmaps;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    // Not glGenerateMipmap: a software driver compiles shaders for that, and keeps megabytes for them.
+    for (GLint level = 0;; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.constBits());
+        const QSize half = QSize(image.width() / 2, image.height() / 2).expandedTo({1, 1});
+        if (!hasMipmaps || half == image.size()) return;
+        image = image.scaled(half, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertedTo(format);
+    }
 }
 
 void GpuStore::drawMesh(const MeshRef& mesh) {

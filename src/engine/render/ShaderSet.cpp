@@ -48,8 +48,8 @@ QOpenGLShaderProgram& ShaderSet::bind(const QString& name) {
     auto& program = programs_[name];
     if (!program) {
         program = std::make_unique<QOpenGLShaderProgram>();
-        program->addShaderFromSourceCode(QOpenGLShader::Vertex, source(name, "VERTEX"));
-        program->addShaderFromSourceCode(QOpenGLShader::Fragment, source(name, "FRAGMENT"));
+        program->addCacheableShaderFromSourceCode(QOpenGLShader::Vertex, source(name, "VERTEX"));
+        program->addCacheableShaderFromSourceCode(QOpenGLShader::Fragment, source(name, "FRAGMENT"));
         for (int location = 0; const char* attribute : GpuStore::attributes)
             program->bindAttributeLocation(attribute, location++);
         if (!program->link()) Log::fault("Shader " + name + ": " + program->log());

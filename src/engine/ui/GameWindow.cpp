@@ -4,6 +4,7 @@
 #include "engine/ui/Navigator.h"
 #include "engine/ui/Registry.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickItem>
@@ -61,6 +62,12 @@ GameWindow::GameWindow(const QUrl& rootQml) {
 void GameWindow::showScene(const QUrl& sceneQml) {
     if (sceneQml.isEmpty()) registry().forgetControls();
     if (rootObject()) rootObject()->setProperty("scene", sceneQml);
+}
+
+void GameWindow::releaseScene() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    engine()->collectGarbage();
+    releaseResources();
 }
 
 QQuickItem* GameWindow::inputItemAt(QPointF position) const {

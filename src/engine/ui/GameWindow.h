@@ -11,6 +11,8 @@ public:
 
     /// Replaces the scene's QML; the empty address shows none.
     void showScene(const QUrl& sceneQml);
+    /// Frees the items, pictures and script objects of a scene that is no longer shown.
+    void releaseScene();
     /// The topmost item that takes presses at that window position, or null.
     QQuickItem* inputItemAt(QPointF position) const;
 
