@@ -5,6 +5,9 @@ varying vec3 vNormal;
 void main() {
     vPoint = place();
     vNormal = worldNormal();
+    // Away from its origin the shape counts as nearer than it is, so a cue lies over a rail that it would cut.
+    float pull = min(min(4.0 * length(position), 0.22), 0.5 * gl_Position.w);
+    gl_Position = viewProjection * vec4(vPoint + towardEye(vPoint) * pull, 1.0);
 }
 #else
 void main() {

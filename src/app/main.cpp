@@ -4,6 +4,7 @@
 #include "platform/Signals.h"
 #include "platform/sound/Speaker.h"
 
+#include <QAnimationDriver>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTimer>
@@ -22,11 +23,14 @@ int play(const Options& options) {
     engine().provide(platform::makeDeviceSpeaker());
     if (setting<bool>("account.useKeychain")) engine().provide(platform::SecretStore::withKeychain());
 
+    QAnimationDriver animations; // in step with the ticks, so that no frame is drawn for them alone
+    animations.install();
     QTimer frames;
     frames.setTimerType(Qt::PreciseTimer);
     QObject::connect(&frames, &QTimer::timeout, [&, last = uptime()]() mutable {
         const double now = uptime();
         engine().tick(now - std::exchange(last, now));
+        if (animations.isRunning()) animations.advance();
         if (engine().quitRequested() || platform::terminationRequested()) QCoreApplication::exit();
     });
     frames.start(1000 / display().targetFrameRate);

@@ -33,6 +33,16 @@ QByteArray source(const QString& name, const QByteArray& stage) {
            readAsset("shaders/" + name + ".glsl").value();
 }
 
+std::unique_ptr<QOpenGLShaderProgram> compile(const QString& name) {
+    auto program = std::make_unique<QOpenGLShaderProgram>();
+    program->addCacheableShaderFromSourceCode(QOpenGLShader::Vertex, source(name, "VERTEX"));
+    program->addCacheableShaderFromSourceCode(QOpenGLShader::Fragment, source(name, "FRAGMENT"));
+    for (int location = 0; const char* attribute : GpuStore::attributes)
+        program->bindAttributeLocation(attribute, location++);
+    if (!program->link()) Log::fault("Shader " + name + ": " + program->log());
+    return program;
+}
+
 QMatrix4x4 toQt(const Mat4& matrix) { return QMatrix4x4(glm::value_ptr(glm::transpose(matrix))); }
 
 void set(QOpenGLShaderProgram& program, const char* name, glm::vec4 value) {
@@ -41,19 +51,16 @@ void set(QOpenGLShaderProgram& program, const char* name, glm::vec4 value) {
 
 } // namespace
 
-ShaderSet::ShaderSet() = default;
+ShaderSet::ShaderSet() {
+    for (const char* name : {"flat", "lit", "rounded", "invisible", "ball", "glass", "line", "shadow", "copy"})
+        programs_[name] = compile(name);
+    QOpenGLContext::currentContext()->functions()->glReleaseShaderCompiler(); // it holds about ten megabytes
+}
+
 ShaderSet::~ShaderSet() = default;
 
 QOpenGLShaderProgram& ShaderSet::bind(const QString& name) {
-    auto& program = programs_[name];
-    if (!program) {
-        program = std::make_unique<QOpenGLShaderProgram>();
-        program->addCacheableShaderFromSourceCode(QOpenGLShader::Vertex, source(name, "VERTEX"));
-        program->addCacheableShaderFromSourceCode(QOpenGLShader::Fragment, source(name, "FRAGMENT"));
-        for (int location = 0; const char* attribute : GpuStore::attributes)
-            program->bindAttributeLocation(attribute, location++);
-        if (!program->link()) Log::fault("Shader " + name + ": " + program->log());
-    }
+    const auto& program = programs_.at(name);
     program->bind();
     return *program;
 }

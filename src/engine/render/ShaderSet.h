@@ -8,7 +8,7 @@ class QOpenGLShaderProgram;
 
 namespace korvi {
 
-/// The programs of `assets/shaders`, compiled on first use. Needs its OpenGL context throughout.
+/// The programs of `assets/shaders`. Needs its OpenGL context throughout.
 class ShaderSet {
 public:
     ShaderSet();

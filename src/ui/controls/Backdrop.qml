@@ -4,5 +4,5 @@ import Korvi
 Image {
     anchors.fill: parent
     source: Theme.image("backdrop")
-    sourceSize: Qt.size(640, 360) // it is all soft gradients
+    sourceSize: Qt.size(640, 360) // nothing in it is sharp
 }
