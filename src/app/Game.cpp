@@ -29,7 +29,7 @@ void useGameFonts() {
 } // namespace
 
 void Game::preparePlatform() {
-    qputenv("QSG_RENDER_LOOP", "basic"); // the table is drawn from game state, which only the main thread touches
+    qputenv("QSG_RENDER_LOOP", "basic");     // the table is drawn from game state, which only the main thread touches
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0"); // draw straight after the tick
     platform::tuneAllocator();
     qputenv("QSG_ATLAS_WIDTH", "1024"); // the icons fit into a quarter of what Qt would set aside

@@ -82,7 +82,7 @@ QImage paintShadow() {
 } // namespace
 
 Texture ballSheet() {
-    return Texture::painted([] { return paintPicture({768, 768}, {0, 0, 1, 1}, paintSheet); });
+    return Texture::painted([] { return paintPicture({576, 576}, {0, 0, 1, 1}, paintSheet); });
 }
 
 Rect ballSheetArea(int ballId) {

@@ -51,12 +51,12 @@ QImage paintPicture(QSize pixels, const QRectF& window, const std::function<void
     QSemaphore done;
     QThreadPool::globalInstance()->start([&] {
         const QSemaphoreReleaser releaser(done);
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    painter.setPen(Qt::NoPen);
-    painter.scale(pixels.width() / window.width(), pixels.height() / window.height());
-    painter.translate(-window.topLeft());
-    paint(painter);
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.setPen(Qt::NoPen);
+        painter.scale(pixels.width() / window.width(), pixels.height() / window.height());
+        painter.translate(-window.topLeft());
+        paint(painter);
     });
     done.acquire();
     return image;

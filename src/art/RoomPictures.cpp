@@ -173,7 +173,7 @@ QImage paintFloor(const TableStyle& style) {
 }
 
 QImage paintWall(const TableStyle& style) {
-    return paintPicture({800, 500}, bay, [&](QPainter& painter) {
+    return paintPicture({704, 440}, bay, [&](QPainter& painter) {
         painter.fillRect(bay, style.wallColor);
         switch (style.wall) {
         case TableStyle::Wall::Panels: return paintPanelledWall(painter, style);

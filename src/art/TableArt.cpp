@@ -136,7 +136,7 @@ Texture styled(const TableStyle& style, QSize pixels, QRectF area, void (*paint)
 
 Texture boardPicture(const TableStyle& style) { return styled(style, boardPixels, boardArea, paintBoard); }
 
-Texture emblemPicture(const TableStyle& style) { return styled(style, {768, 384}, emblemArea, paintEmblem); }
+Texture emblemPicture(const TableStyle& style) { return styled(style, {576, 288}, emblemArea, paintEmblem); }
 
 Texture feltPicture() {
     static const Texture felt = Texture::painted([] {

@@ -8,6 +8,8 @@ namespace {
 /// Where in its pixel each smoothing pass looks, in sixteenths; no two share a row or a column.
 constexpr Vec2 samplePoints[Viewfinder::smoothingPasses] = {{1, -3}, {-1, 3},  {5, 1}, {-3, -5},
                                                             {-5, 5}, {-7, -1}, {3, 7}, {7, -7}};
+/// Puts `unitSquare` over all of clip space, with the first row of its picture at the bottom.
+constexpr Mat4 overWholeView{2, 0, 0, 0, 0, 0, 0, 0, 0, -2, 0, 0, 0, 0, 0, 1};
 constexpr Vec3 background{0.03f, 0.05f, 0.1f};
 
 QRect pixelsOf(const Rect& area, QSize size) {
@@ -85,7 +87,7 @@ void FramePainter::showKept(float opacity) {
     glDisable(GL_DEPTH_TEST);
     opacity < 1 ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, keptPicture_);
-    shaders_.useForCopy(opacity);
+    shaders_.use({.transform = overWholeView, .material = {.color = {1, 1, 1, opacity}}}, Stage{}, {});
     store_.drawMesh(unitSquare());
 }
 

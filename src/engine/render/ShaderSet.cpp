@@ -22,7 +22,6 @@ QString programFor(const Draw& draw) {
     switch (draw.material.shading) {
     case Lit: return "lit";
     case Rounded: return "rounded";
-    case Invisible: return "invisible";
     default: return "flat";
     }
 }
@@ -52,7 +51,7 @@ void set(QOpenGLShaderProgram& program, const char* name, glm::vec4 value) {
 } // namespace
 
 ShaderSet::ShaderSet() {
-    for (const char* name : {"flat", "lit", "rounded", "invisible", "ball", "glass", "line", "shadow", "copy"})
+    for (const char* name : {"flat", "lit", "rounded", "ball", "glass", "line", "shadow"})
         programs_[name] = compile(name);
     QOpenGLContext::currentContext()->functions()->glReleaseShaderCompiler(); // it holds about ten megabytes
 }
@@ -82,7 +81,5 @@ void ShaderSet::use(const Draw& draw, const Stage& stage, Vec2 shift) {
     set(program, "pictureArea", {area.x, area.y, area.width, area.height});
     set(program, "bounce", stage.light.bounce);
 }
-
-void ShaderSet::useForCopy(float opacity) { bind("copy").setUniformValue("opacity", opacity); }
 
 } // namespace korvi

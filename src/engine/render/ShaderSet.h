@@ -8,7 +8,8 @@ class QOpenGLShaderProgram;
 
 namespace korvi {
 
-/// The programs of `assets/shaders`. Needs its OpenGL context throughout.
+/// The programs of `assets/shaders`. There are few, because each costs a software driver a megabyte.
+/// Needs its OpenGL context throughout.
 class ShaderSet {
 public:
     ShaderSet();
@@ -16,8 +17,6 @@ public:
 
     /// Binds the program for that draw and gives it its values. `shift` moves the picture, in clip space.
     void use(const Draw& draw, const Stage& stage, Vec2 shift);
-    /// Binds the program that spreads a picture over the whole view.
-    void useForCopy(float opacity);
 
 private:
     QOpenGLShaderProgram& bind(const QString& name);
