@@ -363,6 +363,8 @@ public:
 private:
     /// Makes the avatar chosen in the shop the player's picture on this device. False when none is chosen.
     bool useShopAvatar();
+    /// That of the chosen avatar, which is empty for a built-in one, or else the account's.
+    static QString ownPictureAddress();
 
     // ---- Tournaments ----
 public:

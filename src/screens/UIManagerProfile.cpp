@@ -31,6 +31,11 @@ QString uploadedAddress(bool ok, const QString& text) {
     return reply && reply->status ? reply->data.value_or(QString()) : QString();
 }
 
+/// Absent unless an avatar was chosen in the shop.
+Handle<ProductAvatar> chosenAvatar() {
+    return NetworkManager::social().AvatarDataIsLocal() ? scenes().find<ProductAvatar>() : nullptr;
+}
+
 } // namespace
 
 void UIManager::UpdatePlayerProfile(const PlayerData& player) {
@@ -82,9 +87,14 @@ void UIManager::useAccountPicture(const PlayerData& player) {
         usePicture({});
 }
 
+QString UIManager::ownPictureAddress() {
+    const auto avatar = chosenAvatar();
+    return avatar ? avatar->GetIconURL() : Player::PlayerData().imageUrl;
+}
+
 bool UIManager::useShopAvatar() {
-    const auto avatar = scenes().find<ProductAvatar>();
-    if (!avatar || !NetworkManager::social().AvatarDataIsLocal()) return false;
+    const auto avatar = chosenAvatar();
+    if (!avatar) return false;
     if (const QString url = avatar->GetIconURL(); !url.isEmpty())
         restart(ownPictureRoutine,
                 fetchProfilePicture(url, bind([this](bool, const Texture& picture) { usePicture(picture); })));
@@ -97,7 +107,7 @@ bool UIManager::useShopAvatar() {
 void UIManager::usePicture(const Texture& picture) {
     PlayerData& player = Player::PlayerData();
     player.playerTexture = picture ? picture : defaultProfilePic;
-    start(NetworkManager::SetMainPlayerImage(player.playerTexture, player.imageUrl, curThemeIndex, false, false));
+    start(NetworkManager::SetMainPlayerImage(player.playerTexture, ownPictureAddress(), curThemeIndex, false, false));
     UpdatePlayerData(player);
 }
 

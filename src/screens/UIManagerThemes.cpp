@@ -94,7 +94,7 @@ void UIManager::preparePracticeMatch() {
     curThemeIndex = currentSelectedTheme;
     const PlayerData& player = Player::PlayerData();
     start(NetworkManager::SetMainPlayerImage(player.playerTexture ? player.playerTexture : defaultProfilePic,
-                                             player.imageUrl, curThemeIndex, false, false));
+                                             ownPictureAddress(), curThemeIndex, false, false));
     if (player.playerName.isEmpty()) networkGameAdapter->OnUpdateMainPlayerName("Guest");
     UpdatePrize(0, false, false);
 }

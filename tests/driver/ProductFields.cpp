@@ -1,5 +1,6 @@
+#include "backend/Player.h"
 #include "driver/Driver.h"
-#include "hub/NetworkManager.h"
+#include "match/PlayerUI.h"
 #include "products/Avatars.h"
 #include "products/ProductAI.h"
 #include "products/ProductCue2D.h"
@@ -19,8 +20,10 @@ QString shownCue(const ProductCue2D& cue) {
 
 /// Empty unless the player's picture is a built-in avatar.
 QString shownAvatar() {
+    const auto panel = scenes().find<PlayerUI>();
+    const Texture picture = panel ? panel->avatarImage.texture() : Player::PlayerData().playerTexture;
     for (const QString& name : builtInAvatarNames())
-        if (NetworkManager::mainPlayer && NetworkManager::mainPlayer->image == builtInAvatar(name)) return name;
+        if (picture == builtInAvatar(name)) return name;
     return {};
 }
 

@@ -57,6 +57,7 @@ TEST(Shop, WhatIsChosenIsThereAfterARestartAndInAMatch) {
     restart(device);
     device.tap("home.twoPlayers");
     device.waitForControl("hud.leave");
+    letDownloadsFinish(device);
     EXPECT_EQ(worn(device, "cue"), "cue2d_dragon.png");
     EXPECT_EQ(worn(device, "board"), "table2d_glacier_board.png");
     EXPECT_EQ(worn(device, "cloth"), pickedCloth);
