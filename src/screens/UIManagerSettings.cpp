@@ -12,6 +12,7 @@
 #include "screens/AudioManager.h"
 #include "social/FriendSystem.h"
 #include "social/FriendUiManager.h"
+#include "social/MessageUIHandler.h"
 
 #include <QCoreApplication>
 
@@ -55,6 +56,7 @@ void UIManager::LogoutGame() {
     signInManager().LogoutGame();
     forgetFriends();
     SocketManager::Instance()->LogoutPlayer();
+    MessageUIHandler::Instance()->ClearChatsData();
     ui::navigate(RESET_GAME_UI_GE);
     NetworkManager::network().TryConnect(false);
     NetworkManager::network().Disconnect();
