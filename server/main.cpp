@@ -47,7 +47,6 @@ QString listen(HttpListener& listener, const QString& hostAndPort) {
 }
 
 void runUntilStopped() {
-    for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { stopRequested = 1; });
     QTimer signalCheck;
     signalCheck.callOnTimeout([] {
         if (stopRequested) QCoreApplication::quit();
@@ -57,6 +56,7 @@ void runUntilStopped() {
 }
 
 void serve(const QDir& folder, const QString& hostAndPort, bool untilDeserted) {
+    for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { stopRequested = 1; });
     std::optional<Server> server; // outlives the listener's sockets
     HttpListener listener;
     const QString url = listen(listener, hostAndPort);
