@@ -19,13 +19,13 @@ Item {
     // The last word of the rules stays readable over the result.
     MessagePill {
         name: "hud.centreInfo"
-        y: parent.height / 2 + (result.shown || tournamentResult.shown ? 160 : -height / 2)
+        y: parent.height / 2 + (result.shown || tournamentResult.shown ? 150 : -height / 2)
         size: 24
     }
 
     MessagePill {
         name: "hud.error"
-        y: result.shown || tournamentResult.shown ? parent.height / 2 + 210 : parent.height - height - 12
+        y: result.shown || tournamentResult.shown ? parent.height / 2 + 202 : parent.height - height - 12
         edge: Theme.red
     }
 
