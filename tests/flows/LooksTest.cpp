@@ -1,0 +1,64 @@
+#include "flows/ShopSteps.h"
+#include "support/Duel.h"
+
+namespace korvi::test {
+namespace {
+
+Json drawn(Device& device, const char* what) { return device.ask({{"do", "drawn"}})[what]; }
+
+void chooseGraphics(Device& device, const QString& mode) {
+    for (const QString& control : QStringList{"home.settings", "settings.graphics" + mode, "settings.back"})
+        device.tap(control);
+}
+
+void buyLooks(Device& device, int row) {
+    enterShopFirstTime(device);
+    buy(device, Shelf::Cues, row);
+    buy(device, Shelf::Tables, row);
+    leaveShop(device);
+}
+
+/// The table and the cue of a match on this device alone.
+std::pair<Json, Json> ownLooks(Device& device) {
+    device.tap("home.twoPlayers");
+    device.waitForControl("hud.leave");
+    device.run(1);
+    const Json looks = device.ask({{"do", "drawn"}});
+    restart(device);
+    return {looks["table"], looks["cue"]};
+}
+
+class Looks : public testing::TestWithParam<const char*> {};
+
+TEST_P(Looks, BothPlayOnTheRicherOnesTableEachWithTheirOwnCue) {
+    Duel duel;
+    Device &rich = duel.ann.game, &poor = duel.ben.game;
+    duel.server.operate({"coins", duel.ann.id, "50000"});
+    restart(rich);
+    for (Device* device : {&rich, &poor}) chooseGraphics(*device, GetParam());
+    buyLooks(rich, 2);
+    buyLooks(poor, 1);
+    const auto [richTable, richCue] = ownLooks(rich);
+    const auto [poorTable, poorCue] = ownLooks(poor);
+    ASSERT_NE(richTable, poorTable);
+    ASSERT_NE(richCue, poorCue);
+
+    duel.search(duel.ann);
+    duel.search(duel.ben);
+    bool richWasTold = false, poorWasTold = false;
+    duel.runUntil("the coin rule", [&] {
+        richWasTold |= duel.ann.shows("You have more coins than your opponent \n You played with your table");
+        poorWasTold |= duel.ben.shows("You have less coins than your opponent \n You played with your opponent table");
+        return richWasTold && poorWasTold;
+    });
+    const Json cueOfTurn = duel.nextShooter() == &duel.ann ? richCue : poorCue;
+    for (Device* device : {&rich, &poor}) {
+        EXPECT_EQ(drawn(*device, "table"), richTable);
+        EXPECT_EQ(drawn(*device, "cue"), cueOfTurn);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Graphics, Looks, testing::Values("2D", "3D"), [](const auto& info) { return info.param; });
+
+} // namespace
+} // namespace korvi::test
