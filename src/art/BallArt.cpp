@@ -130,8 +130,7 @@ Model::Piece ballShadowModel() {
 Texture ballHighlightPicture() {
     return Texture::painted([] {
         return paintPicture({64, 64}, unitArea, [](QPainter& painter) {
-            paintGlow(painter, highlightCentre, highlightRadius, Qt::white);
-            fillCircle(painter, highlightCentre, highlightRadius * 0.35, faded(Qt::white, 0.85));
+            paintGlow(painter, highlightCentre * 0.7, 0.52, faded(Qt::white, 0.3));
         });
     });
 }

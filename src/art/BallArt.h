@@ -19,7 +19,7 @@ Vec3 displayRackSpot(int ballId);
 
 /// The soft dark spot under a ball.
 Model::Piece ballShadowModel();
-/// As wide as a ball.
+/// A soft sheen, on a picture as wide as a ball.
 Texture ballHighlightPicture();
 
 } // namespace korvi

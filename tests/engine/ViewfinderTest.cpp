@@ -1,6 +1,6 @@
+#include "engine/render/Viewfinder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SphereRenderer.h"
-#include "engine/render/Viewfinder.h"
 #include "engine/scene/Camera.h"
 #include "support/EngineFixture.h"
 
@@ -27,7 +27,10 @@ struct Viewing : EngineFixture {
 
 TEST_F(Viewing, OnlyAChangeIsDrawnAndOnlyAChangeOfSceneryRedrawsThat) {
     const std::tuple<const char*, bool, std::function<void()>> changes[] = {
-        {"a ball rolls", true, [&] { ball.object().localRotation = euler({10, 0, 0}); }},
+        {"a ball rolls", true,
+         [&] {
+             ball.object().localRotation = euler({10, 0, 0});
+         }},
         {"a ball is hidden", true, [&] { ball.object().setActive(false); }},
         {"the cloth is dyed", false, [&] { ground.material().color.r = 0; }},
         {"the camera moves", false, [&] { camera.object().localPosition.y = 1; }},

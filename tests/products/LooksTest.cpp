@@ -27,11 +27,15 @@ QByteArray png(const QColor& color) {
 class Looks : public EngineFixture {
 protected:
     Looks() {
-        const QString list = "<Products><Table2D><P><SourcesURL><U>%1/red.png</U></SourcesURL></P></Table2D><Table3D><P>"
-                             "<SourcesURL><U>%1/t_hall.glb</U><U>%1/t_cut.glb</U></SourcesURL></P></Table3D></Products>";
+        const QString list =
+            "<Products><Table2D><P><SourcesURL><U>%1/red.png</U></SourcesURL></P></Table2D><Table3D><P>"
+            "<SourcesURL><U>%1/t_hall.glb</U><U>%1/t_cut.glb</U></SourcesURL></P></Table3D></Products>";
         const QByteArray hall = ContentPackage::pack(cueModel("Hall", cueMaterial({})));
-        files = {{"/list", list.arg(server.url()).toUtf8()}, {"/red.png", png(Qt::red)}, {"/unlisted.png", png(Qt::blue)},
-                 {"/t_hall.glb", hall}, {"/t_cut.glb", hall.chopped(4)}};
+        files = {{"/list", list.arg(server.url()).toUtf8()},
+                 {"/red.png", png(Qt::red)},
+                 {"/unlisted.png", png(Qt::blue)},
+                 {"/t_hall.glb", hall},
+                 {"/t_cut.glb", hall.chopped(4)}};
         server.script = [this](const ScriptedServer::Request& request) {
             return ScriptedServer::reply(files.value(request.path), files.contains(request.path) ? 200 : 404);
         };
@@ -85,9 +89,10 @@ TEST_F(Looks, OnlyListedPicturesOfAnOpponentsTableAreShownAndOnlyForTheMatch) {
 TEST_F(Looks, AnOpponentsSceneComesOnlyFromItsListedPackage) {
     OctaroPoolNetworkGameAdapter::is3DGraphics = true;
     spawn<ProductTable3D>().Initialize();
-    const std::tuple<const char*, const char*, bool> cases[] = {
-        {"t_hall.glb", "Pool", false}, {"t_cut.glb", "Hall", false}, {"t_other.glb", "Hall", false},
-        {"iOS/t_hall.glb?v=2", "Hall", true}};
+    const std::tuple<const char*, const char*, bool> cases[] = {{"t_hall.glb", "Pool", false},
+                                                                {"t_cut.glb", "Hall", false},
+                                                                {"t_other.glb", "Hall", false},
+                                                                {"iOS/t_hall.glb?v=2", "Hall", true}};
     for (const auto& [file, scene, isShown] : cases) {
         ProductTable3D::UnloadTableScene("DefaultTable");
         const QString address = QString("http://elsewhere.invalid/") + file;
@@ -118,7 +123,8 @@ TEST_F(Looks, AFailedPictureLeavesItsMaterialAndAPickedColourOutlastsThemes) {
 
 TEST_F(Looks, APackagesAddressIsFoundForTheRunningPlatform) {
     auto& product = spawn<ProductTable3D>();
-    const QStringList listed{"p/iOS/cue_gold.pkg", "p/Android/cue_red.pkg", "p/Android/cue_gold.pkg?x=1", "p/cue_gold.pkg"};
+    const QStringList listed{"p/iOS/cue_gold.pkg", "p/Android/cue_red.pkg", "p/Android/cue_gold.pkg?x=1",
+                             "p/cue_gold.pkg"};
     EXPECT_EQ(product.FindUrlForCurrentPlatform(listed[0], listed), listed[3]);
     EXPECT_EQ(product.FindUrlForCurrentPlatform(listed[1], listed), "");
     product.runningPlatform = RuntimePlatform::Android;

@@ -26,7 +26,7 @@ const TableStyle alpine {"Alpine",  0x6f9f3e, 0xc9964f, 0x6b3f16, 0x7c828c, 0x4a
 const TableStyle skyline{"Skyline", 0x17a5a5, 0x2c313c, 0x10131a, 0xdfe5ee, 0xffb347, 4,  Tiles,  0x262b38, City,      0x141827, 0xffd98a};
 // clang-format on
 
-constexpr QRectF iconArea{0, 0, 400, 240};
+constexpr QRectF iconArea{0, 0, 240, 240};
 
 class Catalogue {
 public:
@@ -64,8 +64,8 @@ private:
         const QRectF area = drawing.viewBoxF();
         addIcon(name, Texture(art::paintPicture(iconArea.size().toSize(), iconArea, [&](QPainter& painter) {
                     painter.translate(iconArea.center());
-                    painter.rotate(-27);
-                    drawing.render(&painter, QRectF(-215, -13, 430, 26));
+                    painter.rotate(-45);
+                    drawing.render(&painter, QRectF(-150, -17, 310, 34));
                 })));
         return Texture(
             art::paintPicture(drawing.defaultSize(), area, [&](QPainter& painter) { drawing.render(&painter, area); }));

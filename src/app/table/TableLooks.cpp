@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SphereRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "match/BallPoolGameLogic.h"
 #include "match/GameUIController.h"
 #include "physics/Ball.h"
 #include "physics/Camera2DFraming.h"
@@ -42,7 +43,7 @@ void dressBalls(const Table& table, ThreDTwoDManager& looks) {
     const Texture sheet = ballSheet();
     looks.ballsConteyner = table.ballsContainer;
     looks.balls3DMaterial = share(Material{.texture = sheet, .gloss = 1});
-    looks.balls2DMaterial = share(Material{.texture = sheet}); // its highlight is a picture
+    looks.balls2DMaterial = share(Material{.texture = sheet, .gloss = 0.85f}); // a picture adds its sheen
 
     looks.ballShadow = [shadow = ballShadowModel()](GameObject& object) {
         auto& renderer = object.add<MeshRenderer>();
@@ -56,6 +57,7 @@ void dressBalls(const Table& table, ThreDTwoDManager& looks) {
             auto& renderer = object.add<SpriteRenderer>();
             renderer.setMaterial(highlight);
             renderer.order = highlightOrder;
+            renderer.shownIn = Renderer::Views::Orthographic;
         };
 }
 
@@ -78,10 +80,19 @@ void dressAids(ShotController& cue, ThreDTwoDManager& looks) {
 void hangCues(ShotController& cue, ThreDTwoDManager& looks) {
     looks.cue2D = cue.cueSlider->createChild("Cue2D");
     looks.cue3D = cue.cueSlider->createChild("Cue3D");
-    looks.cue2D->localPosition.z = looks.cue3D->localPosition.z = -tipGap;
-    looks.cue3D->localRotation = euler({buttLift, 0, 0});
-    const Model flatCue{.pieces = {{share(flatCueMesh()), scenes().find<ProductCue2D>()->cue2dMaterial}}};
-    flatCue.addTo(*looks.cue2D, Model::Use::Prop);
+    for (const auto& holder : {looks.cue2D, looks.cue3D}) {
+        holder->localPosition.z = -tipGap;
+        holder->localRotation = euler({buttLift, 0, 0});
+    }
+    const MaterialRef picture = scenes().find<ProductCue2D>()->cue2dMaterial;
+    const auto hang = [&](const Model& model, Renderer::Views views) {
+        GameObject& shape = looks.cue2D->createChild(model.name);
+        model.addTo(shape, Model::Use::Prop);
+        shape.get<Renderer>()->shownIn = views;
+    };
+    hang({"Flat", {{share(flatCueMesh()), picture}}}, Renderer::Views::Orthographic);
+    if (BallPoolGameLogic::playMode != PlayMode::Replay)
+        hang(cueModel("Turned", picture), Renderer::Views::Perspective);
 }
 
 void addLoaders(ShotController& cue) {

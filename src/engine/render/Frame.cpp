@@ -25,8 +25,9 @@ Frame Frame::capture(const Camera& camera) {
     frame.stage.cameraUp = place.up();
     frame.stage.area = camera.drawsToWindow ? camera.rect : Rect{0, 0, 1, 1};
     frame.stage.size = {camera.pixelRect().width, camera.pixelRect().height};
+    const auto otherViews = camera.orthographic ? Renderer::Views::Perspective : Renderer::Views::Orthographic;
     for (const auto& renderer : engine().service<RenderList>().all())
-        if (renderer->isRunning()) renderer->submit(frame);
+        if (renderer->isRunning() && renderer->shownIn != otherViews) renderer->submit(frame);
     sortForDrawing(frame.stage.scenery, place.forward());
     sortForDrawing(frame.props, place.forward());
     return frame;

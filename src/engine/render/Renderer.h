@@ -14,6 +14,8 @@ public:
     std::vector<MaterialRef> materials{share(Material{.transparent = true})};
     /// Among transparent things, lower orders are drawn first, and equal ones from far to near.
     int order = 0;
+    enum class Views { Both, Orthographic, Perspective };
+    Views shownIn = Views::Both;
 
     Material& material() const { return *materials.front(); }
     void setMaterial(MaterialRef material) { materials = {std::move(material)}; }
