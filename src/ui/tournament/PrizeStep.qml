@@ -9,7 +9,7 @@ Item {
     readonly property color metal: [Theme.gold, "#cfd8e6", "#d98c4f"][rank - 1]
 
     width: 200
-    height: [400, 340, 300][rank - 1]
+    height: [450, 340, 300][rank - 1]
 
     Picture {
         id: medal
