@@ -80,6 +80,13 @@ const Command screenshot("screenshot", [](Driver& driver, const Json& request, J
 const Command pause("pause",
                     [](Driver&, const Json& request, Json&) { engine().setPaused(argument<bool>(request, "paused")); });
 
+/// Puts the device's clock wrong by that many hours.
+const Command skewClock("skewClock", [](Driver&, const Json& request, Json&) {
+    time().wallClock = [clock = time().wallClock, skew = argument<qint64>(request, "hours") * 3600] {
+        return clock().addSecs(skew);
+    };
+});
+
 /// Loads every screen of the scene, and lists the widget names that only C++ or only QML knows.
 const Command audit("audit", [](Driver&, const Json&, Json& reply) {
     ui::registry().setProperty("loadEverything", true);

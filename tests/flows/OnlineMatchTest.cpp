@@ -13,15 +13,6 @@ Json assisted(int) { return {{"do", "assist"}}; }
 
 Json stroke(double yaw, double power) { return {{"do", "shoot"}, {"yaw", yaw}, {"power", power}}; }
 
-/// Lays the black over a corner pocket for whoever breaks, which decides the match at once.
-Side& decideQuickly(Duel& duel) {
-    duel.nextShooter();
-    for (Side* side : {&duel.ann, &duel.ben})
-        side->game.ask({{"do", "place"}, {"balls", {{"0", {-1.1, 0.4}}, {"8", {-1.3, 0.6}}}}});
-    duel.playOut([](int shot) { return shot == 0 ? stroke(-45, 0.3) : assisted(shot); });
-    return duel.ann.winner() == 0 ? duel.ann : duel.ben;
-}
-
 void goHome(Duel& duel, Side& side) {
     duel.tap(side, "result.home");
     duel.runUntil("home", [&] { return side.offers("home.oneOnOne"); });
@@ -60,11 +51,11 @@ TEST(OnlineMatch, RematchesKeepBothAccountsRightAndADepartureCancelsOne) {
     Duel duel;
     duel.meetAtTable();
     std::map<const Side*, int> wins;
-    ++wins[&decideQuickly(duel)];
+    ++wins[&duel.decideQuickly()];
     duel.tap(duel.ben, "result.rematch");
     duel.tap(duel.ann, "result.rematch");
     duel.runUntil("the new table", [&] { return duel.ann.winner() < 0 && duel.ben.winner() < 0; });
-    ++wins[&decideQuickly(duel)];
+    ++wins[&duel.decideQuickly()];
 
     duel.tap(duel.ann, "result.rematch");
     goHome(duel, duel.ann);

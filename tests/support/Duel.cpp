@@ -107,4 +107,11 @@ int Duel::playOut(const std::function<Json(int shot)>& request) {
     throw std::runtime_error("the match does not end");
 }
 
+Duel::Side& Duel::decideQuickly() {
+    nextShooter();
+    for (Side* side : {&ann, &ben}) side->game.ask(blackOverAPocket());
+    playOut([](int shot) { return shot == 0 ? potTheBlack() : Json{{"do", "assist"}}; });
+    return ann.winner() == 0 ? ann : ben;
+}
+
 } // namespace korvi::test

@@ -52,6 +52,11 @@ public:
     QStringList disagreements() const;
     /// Fails the test at any shot after which the tables differ. Gives the number of shots.
     int playOut(const std::function<Json(int shot)>& request);
+    /// Has whoever breaks pot the black, which decides the match at once. Gives the winner.
+    Side& decideQuickly();
+    /// The two requests with which it does that.
+    static Json blackOverAPocket() { return {{"do", "place"}, {"balls", {{"0", {-1.1, 0.4}}, {"8", {-1.3, 0.6}}}}}; }
+    static Json potTheBlack() { return {{"do", "shoot"}, {"yaw", -45}, {"power", 0.3}}; }
 
 private:
     void look();

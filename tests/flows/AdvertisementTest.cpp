@@ -1,0 +1,65 @@
+#include "flows/AccountSteps.h"
+#include "support/Duel.h"
+
+namespace korvi::test {
+namespace {
+
+constexpr int reward = 1000;
+
+bool showsAdvertisement(Device& device) { return jsonField<QStringList>(device.look(), "overlays").contains("ad"); }
+
+void waitForRules(Device& device) {
+    device.waitForScreen("home");
+    device.run(1);
+}
+
+TEST(Advertisement, OnlyAWatchedOnePaysAndItPaysOnce) {
+    Device device;
+    waitForRules(device);
+    device.tap("home.freeCoins");
+    device.tap("ad.close");
+    device.run(4);
+    EXPECT_EQ(device.look()["coins"], Duel::startingCoins);
+
+    device.tap("home.freeCoins");
+    device.run(5.1);
+    device.tap("ad.close");
+    answer(device, "You have received 1000 coins");
+    device.run(4);
+    EXPECT_EQ(device.look()["coins"], Duel::startingCoins + reward);
+    EXPECT_EQ(device.server().user(playerId(device))["currentGold"], Duel::startingCoins + reward);
+}
+
+TEST(Advertisement, WithNoneToShowThePlayerIsTold) {
+    Device device({}, {{"ads", {{"available", false}}}});
+    waitForRules(device);
+    device.tap("home.freeCoins");
+    answer(device, "No ads available");
+}
+
+TEST(Advertisement, InterstitialsFollowEveryThirdFinishedMatchAndComeBeforeQuitting) {
+    Device device;
+    device.server().operate(
+        {"remote", "adsConditions", R"({"OnevsOneAds":{"enable":true,"numOfGamesBeforeAd":3},"gameQuit":true})"});
+    for (int finished = 1; finished <= 4; ++finished) {
+        waitForRules(device);
+        device.tap("home.twoPlayers");
+        device.waitUntil("the break", [](const Json& look) { return jsonField<bool>(look, "canShoot"); });
+        device.ask(Duel::blackOverAPocket());
+        device.ask(Duel::potTheBlack());
+        device.tap("result.home");
+        device.run(0.5);
+        EXPECT_EQ(showsAdvertisement(device), finished == 3) << finished;
+        if (finished == 3) device.tap("ad.close");
+    }
+
+    waitForRules(device);
+    device.back();
+    device.tap("dialog.ok");
+    EXPECT_TRUE(showsAdvertisement(device));
+    device.tap("ad.close");
+    device.process().waitForFinished(-1);
+}
+
+} // namespace
+} // namespace korvi::test
