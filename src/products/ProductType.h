@@ -21,7 +21,7 @@ inline constexpr const char* advertisement = "Ad";
 struct ProductType {
     bool updateIcon = false;
     QString type = "Product type";
-    QString nameInВatabase;
+    QString nameInDatabase;
     // These three hold for the built-in products; listed ones bring their own.
     bool isRealMoney = false;
     bool oneTimeBought = false;

@@ -46,7 +46,7 @@ Routine ProductsManagement::LoadProducts(ProductInfo* productInfo) {
     co_await DownloadManager::Download(list);
     if (list->isNull) co_return;
 
-    const QDomElement category = ProductListXml::parse(list->text).firstChildElement(productInfo->nameInВatabase);
+    const QDomElement category = ProductListXml::parse(list->text).firstChildElement(productInfo->nameInDatabase);
     bool isFirst = true;
     for (const QDomElement& product : ProductListXml::childrenOf(category)) {
         const auto sources = ProductListXml::sourcesOf(product);

@@ -22,8 +22,8 @@ public:
 
     /// A question to the product list, and its answer.
     struct ProductInfo {
-        explicit ProductInfo(QString categoryElement) : nameInВatabase(std::move(categoryElement)) {}
-        QString nameInВatabase;
+        explicit ProductInfo(QString categoryElement) : nameInDatabase(std::move(categoryElement)) {}
+        QString nameInDatabase;
         QStringList sourceURLInAllPlatform;
     };
 

@@ -34,7 +34,7 @@ std::vector<ProductData> listedProducts(const ProductType& category, const QDomE
     std::vector<ProductData> records;
     int id = static_cast<int>(category.defaultProducts.size());
     for (const QDomElement& element :
-         ProductListXml::childrenOf(productsXml.firstChildElement(category.nameInВatabase))) {
+         ProductListXml::childrenOf(productsXml.firstChildElement(category.nameInDatabase))) {
         auto data = ProductData::GetFromXmlNode(++id, category.type, element);
         if (!data) {
             Log::warning(QString("Product %1 of %2 is malformed").arg(id).arg(category.type));

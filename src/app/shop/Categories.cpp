@@ -11,7 +11,7 @@ constexpr int avatarPrice = 250; // coins
 Texture art(const QString& name) { return Texture::asset("images/shop/" + name + ".svg"); }
 
 ProductType consumables(const QString& key, const QString& icon) {
-    return {.type = key, .nameInВatabase = key, .icon = art(icon)};
+    return {.type = key, .nameInDatabase = key, .icon = art(icon)};
 }
 
 /// What is bought once. The built-in product, which has no content of its own, is the way back to the plain look.
