@@ -49,6 +49,16 @@ int serve(Options options) {
 
 } // namespace
 
+// Qt's scene graph keeps the pictures of Image items in a cycle that outlives the window, so every run ends
+// with them reported as indirect leaks. Naming their allocators needs whole stacks, which Qt's frames only give
+// to the slow unwinder.
+extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:QQuickPixmap::load\n"
+           "leak:QSGRenderContext::textureForFactory\n"
+           "leak:QQuickImage::updatePaintNode\n";
+}
+
 int main(int argc, char** argv) {
     return runProgram(argc, argv, /*offerSeed=*/true, [&](const Options& options) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

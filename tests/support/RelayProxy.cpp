@@ -11,6 +11,7 @@ Json RelayProxy::config() const { return {{"online", {{"roomService", toJson(lis
 
 void RelayProxy::connectToRelay(const QString& relayUrl) {
     QWebSocket* game = game_ = listener_.nextPendingConnection();
+    game->setParent(&listener_); // the listener hands its sockets over unowned
     auto* relay = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, game);
     QObject::connect(game, &QWebSocket::textMessageReceived, relay, [relay, relayUrl](const QString& text) {
         if (relay->isValid()) return void(relay->sendTextMessage(text));
