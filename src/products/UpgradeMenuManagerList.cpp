@@ -98,6 +98,7 @@ Routine UpgradeMenuManager::loadList(bool update) {
     for (ProductType& category : categories()) category.updateIcon = update;
     productTypeListManager->UpdateProductsType(categories());
     productTypeListManager->ScrollToTop();
+    productListManager->UpdateProducts({}, false); // says it is loading, not that the shelves are bare
 
     const auto list = makeFetch(ProductsManagement::productsPath, "list", update);
     co_await DownloadManager::Download(list);

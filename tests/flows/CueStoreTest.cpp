@@ -10,6 +10,14 @@ void buyCue(Device& device, int row) {
     device.run(0.3);
 }
 
+/// Selects an owned cue, and waits until the account has it.
+void selectCue(Device& device, int row) {
+    device.tap(QString("store.cues.%1.select").arg(row));
+    const QString player = device.server().userIds().first();
+    device.waitUntil("the choice on the account",
+                     [&](const Json&) { return device.server().user(player)["currentCue"] == row; });
+}
+
 TEST(CueStore, ABoughtCueIsChargedKeptAndPlayedWith) {
     Device device;
     startWithCoins(device, 1000);
@@ -18,8 +26,10 @@ TEST(CueStore, ABoughtCueIsChargedKeptAndPlayedWith) {
     EXPECT_TRUE(device.shows("You do not have enough coins to complete this purchase."));
     device.tap("dialog.ok");
     buyCue(device, 2);
-    EXPECT_TRUE(device.offers("store.cues.0.select"));
     EXPECT_FALSE(device.offers("store.cues.2.buy"));
+    selectCue(device, 0);
+    EXPECT_FALSE(device.offers("store.cues.0.select"));
+    selectCue(device, 2);
 
     restart(device);
     EXPECT_EQ(device.look()["coins"], 0);

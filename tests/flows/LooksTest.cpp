@@ -18,12 +18,16 @@ void buyLooks(Device& device, int row) {
     leaveShop(device);
 }
 
-/// The table and the cue of a match on this device alone.
-std::pair<Json, Json> ownLooks(Device& device) {
+/// The table and the cue of a match on this device alone, which must be on the table bought in the shop.
+std::pair<Json, Json> ownLooks(Device& device, const QString& mode) {
     device.tap("home.twoPlayers");
     device.waitForControl("hud.leave");
     device.run(1);
     const Json looks = device.ask({{"do", "drawn"}});
+    if (mode == "3D")
+        EXPECT_NE(worn(device, "tableScene"), "DefaultTable");
+    else
+        EXPECT_NE(worn(device, "board"), "");
     restart(device);
     return {looks["table"], looks["cue"]};
 }
@@ -38,8 +42,8 @@ TEST_P(Looks, BothPlayOnTheRicherOnesTableEachWithTheirOwnCue) {
     for (Device* device : {&rich, &poor}) chooseGraphics(*device, GetParam());
     buyLooks(rich, 2);
     buyLooks(poor, 1);
-    const auto [richTable, richCue] = ownLooks(rich);
-    const auto [poorTable, poorCue] = ownLooks(poor);
+    const auto [richTable, richCue] = ownLooks(rich, GetParam());
+    const auto [poorTable, poorCue] = ownLooks(poor, GetParam());
     ASSERT_NE(richTable, poorTable);
     ASSERT_NE(richCue, poorCue);
 
