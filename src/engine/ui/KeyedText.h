@@ -16,6 +16,7 @@ class KeyedText : public QObject {
     Q_PROPERTY(QString fontFamily MEMBER fontFamily NOTIFY changed)
     Q_PROPERTY(int alignment MEMBER alignment NOTIFY changed)
     Q_PROPERTY(bool marginsSwapped MEMBER marginsSwapped NOTIFY changed)
+    Q_PROPERTY(bool rightToLeft MEMBER rightToLeft NOTIFY changed)
 
 public:
     const QString& key() const { return key_; }

@@ -14,6 +14,8 @@ Text {
     property real marginLeft: padding
     property real marginRight: padding
     readonly property Widget widget: Widgets.get(name)
+    // The language reads from the right: what stands beside the label changes sides too.
+    readonly property bool rightToLeft: keyed.rightToLeft
     readonly property bool fixed: keyed.key !== "" && (!widget || widget.text === "")
 
     text: widget && widget.text !== "" ? widget.text : keyed.text

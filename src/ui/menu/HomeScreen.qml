@@ -40,13 +40,15 @@ Item {
             tint: "#12946a"
             featured: true
             locked: home.offline
+            trailingSpace: playSign.width + 12
             width: Math.round(modes.fullWidth * 0.355)
             height: modes.height
 
             IconButton {
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                anchors.margins: 26
+                id: playSign
+
+                x: featured.rightToLeft ? 26 : parent.width - width - 26
+                y: parent.height - height - 26
                 icon: "play"
                 size: 68
                 tint: Qt.darker(Theme.gold, 1.1)

@@ -11,6 +11,9 @@ Pressable {
     property bool featured: false
     // Needs the server, which cannot be reached.
     property bool locked: false
+    // Kept clear of the texts where a line ends, for a button there; it changes sides with the language.
+    property real trailingSpace: 0
+    readonly property bool rightToLeft: title.rightToLeft
 
     enabled: widget.enabled && !locked
     opacity: 1
@@ -52,8 +55,11 @@ Pressable {
         spacing: 2
 
         Label {
+            id: title
+
             width: parent.width
             textKey: card.name
+            marginRight: card.trailingSpace
             size: card.featured ? 44 : Theme.fontHeading
             bold: true
             fontSizeMode: Text.HorizontalFit
@@ -65,6 +71,7 @@ Pressable {
         Label {
             width: parent.width
             textKey: card.locked ? "home.needsConnection" : card.name + ".hint"
+            marginRight: card.trailingSpace
             size: card.featured ? 20 : Theme.fontSmall
             wrapMode: Text.Wrap
             opacity: 0.85
