@@ -76,8 +76,9 @@ TEST_P(BrokenReplies, EndInADialogAndNeverInTheLoadingOverlay) {
     bool letIn = false;
     server.script = [&](const ScriptedServer::Request& request) {
         if (!letIn || !request.path.endsWith("socialLogin")) return brokenReplies.at(GetParam());
-        return ScriptedServer::reply(R"({"status":true,"data":{"sessionToken":"t","user":{"_id":"1","imageUrl":")" +
-                                     server.url("/picture").toUtf8() + "\"}}}");
+        return ScriptedServer::reply(
+            R"({"status":true,"data":{"sessionToken":"t","user":{"_id":"1","currentGold":5000,"imageUrl":")" +
+            server.url("/picture").toUtf8() + "\"}}}");
     };
     Device device({"--server", server.url()});
     answer(device, guestOffer, "dialog.cancel");
@@ -86,6 +87,16 @@ TEST_P(BrokenReplies, EndInADialogAndNeverInTheLoadingOverlay) {
     device.waitForScreen("home");
     device.run(0.2);
     EXPECT_EQ(device.look()["picture"], "qrc:/assets/images/avatar.svg");
+
+    device.tap("home.oneOnOne");
+    device.tap("themes.play");
+    answer(device, "Something went wrong");
+    device.waitForScreen("home");
+    device.tap("home.store");
+    device.run(1);
+    EXPECT_EQ(device.look()["overlays"], Json::array());
+    device.back();
+    device.waitForScreen("home");
 
     const QString photo = device.dataFolder() + "/photo.png";
     QImage image(4, 4, QImage::Format_RGB32);

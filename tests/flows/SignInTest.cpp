@@ -1,5 +1,6 @@
 #include "flows/AccountSteps.h"
 #include "platform/Files.h"
+#include "support/ScriptedServer.h"
 
 #include <QDirIterator>
 
@@ -138,6 +139,29 @@ TEST(SignIn, ASecondDeviceSignsTheFirstOut) {
     answer(first, guestOffer, "dialog.cancel");
     first.waitForScreen("login");
     EXPECT_EQ(playerId(first), "");
+}
+
+TEST(SignIn, AFailedSessionCheckCostsTheStoredSessionEvenWhenTheServerIsAtFault) {
+    ScriptedServer server;
+    bool healthy = true;
+    server.script = [&](const ScriptedServer::Request& request) {
+        if (!healthy || !request.path.endsWith("socialLogin")) return ScriptedServer::reply("", 500);
+        return ScriptedServer::reply(R"({"status":true,"data":{"sessionToken":"kept-token","user":{"_id":"1"}}})");
+    };
+    const auto checks = [&] {
+        return std::ranges::count_if(server.requests,
+                                     [](const auto& request) { return request.path.endsWith("verifySession"); });
+    };
+    Device device({"--server", server.url()});
+    device.waitForScreen("home");
+    healthy = false;
+    restart(device);
+    answer(device, guestOffer, "dialog.cancel");
+    device.waitForScreen("login");
+    EXPECT_EQ(checks(), 1);
+    restart(device);
+    answer(device, guestOffer, "dialog.cancel");
+    EXPECT_EQ(checks(), 1) << "no session was left to check";
 }
 
 TEST(SignIn, NoSecretReachesTheLogOrAFile) {
