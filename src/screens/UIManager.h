@@ -15,6 +15,7 @@
 
 namespace korvi {
 
+struct AdsConditions;
 class FriendUiManager;
 class NetworkGameAdapter;
 class ProductCue2D;
@@ -225,6 +226,13 @@ private:
     void OnUnderMaintainenceChecked(bool underMaintenance);
     void HideBanner();
     void RewardAdFinish(bool rewarded, bool notAvailable);
+    /// A reward earned before the rules said what it is worth waits for them.
+    void awaitAdRules();
+    void payAdRewards(const AdsConditions& rules);
+    void tellOfUnpaidAdRewards();
+
+    int unpaidAdRewards = 0;
+    bool adRulesAsked = false;
 
     // ---- The choice of a theme, and matches on this device ----
 public:

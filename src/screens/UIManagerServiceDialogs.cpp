@@ -39,6 +39,11 @@ void UIManager::listenToServices() {
     listen(ui::Navigator::Instance()->onBackAtRoot, &UIManager::askToExit);
     listen(InternetReachability::Instance()->OnConnectionStatusUpdate, &UIManager::OnInternetStateChanged);
     listen(AdMobController::onRwardAdRewarded, &UIManager::RewardAdFinish);
+    listen(RemoteValuesManager::onAdsConditionsCheck, &UIManager::payAdRewards);
+    listen(FirebaseHandler::onRemoteValuesFetched, [this] {
+        // A frame later, once every listener has seen what the fetch brought.
+        if (std::exchange(adRulesAsked, false)) after(0, &UIManager::tellOfUnpaidAdRewards);
+    });
     if (const auto ads = AdMobController::Instance()) listen(ads->onBannerLoaded, &UIManager::HideBanner);
 }
 
@@ -104,11 +109,35 @@ void UIManager::ShowRewardedAd() {
 }
 
 void UIManager::RewardAdFinish(bool rewarded, bool notAvailable) {
-    const int amount = adRules().WatchvideoAmount;
-    if (!rewarded || amount <= 0)
+    const auto ads = AdMobController::Instance();
+    if (rewarded && !(ads && ads->AdsConditionsData)) return awaitAdRules();
+    if (!rewarded)
         return popup.Show(POPUP_REWARD_NOT_REWARDED_TITLE,
                           notAvailable ? POPUP_REWARD_NO_ADS_AVAILABLE : POPUP_SOMETHING_WENT_WRONG_MESSAGE,
                           PopUpType::Ok);
+    ++unpaidAdRewards;
+    payAdRewards(*ads->AdsConditionsData);
+}
+
+void UIManager::awaitAdRules() {
+    ++unpaidAdRewards;
+    const auto remote = FirebaseHandler::Instance();
+    if (!remote || !remote->isFirebaseInitialised) return tellOfUnpaidAdRewards();
+    adRulesAsked = true;
+    remote->FetchRemoteConfigValuesAsync();
+}
+
+void UIManager::tellOfUnpaidAdRewards() {
+    if (unpaidAdRewards > 0)
+        popup.Show(POPUP_REWARD_NOT_REWARDED_TITLE, POPUP_SOMETHING_WENT_WRONG_MESSAGE, PopUpType::Ok);
+}
+
+/// The rewards are kept until the rules name a price, and then paid together.
+void UIManager::payAdRewards(const AdsConditions& rules) {
+    if (unpaidAdRewards == 0) return;
+    const std::int64_t amount = std::int64_t{std::exchange(unpaidAdRewards, 0)} * rules.WatchvideoAmount;
+    if (amount <= 0)
+        return popup.Show(POPUP_REWARD_NOT_REWARDED_TITLE, POPUP_SOMETHING_WENT_WRONG_MESSAGE, PopUpType::Ok);
     popup.Show(POPUP_REWARD_REWARDED_TITLE,
                QString(POPUP_REWARD_REWARDED_MESSAGE).replace("{0}", QString::number(amount)), PopUpType::Ok);
     Player::PlayerData().currentGold += amount;

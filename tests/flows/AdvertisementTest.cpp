@@ -30,6 +30,28 @@ TEST(Advertisement, OnlyAWatchedOnePaysAndItPaysOnce) {
     EXPECT_EQ(device.server().user(playerId(device))["currentGold"], Duel::startingCoins + reward);
 }
 
+void watchToTheEnd(Device& device) {
+    device.tap("home.freeCoins");
+    device.run(5.1);
+    device.tap("ad.close");
+}
+
+TEST(Advertisement, ARewardEarnedBeforeTheRulesIsPaidWhenTheyCome) {
+    Device device;
+    device.server().operate({"remote", "adsConditions", "unreadable"});
+    waitForRules(device);
+    watchToTheEnd(device);
+    answer(device, "Something went wrong");
+    device.run(4); // the next one loads
+    EXPECT_EQ(device.look()["coins"], Duel::startingCoins);
+
+    device.server().operate({"remote", "adsConditions", R"({"watchvideoAmount":300})"});
+    watchToTheEnd(device);
+    answer(device, "You have received 600 coins");
+    device.run(4);
+    EXPECT_EQ(device.server().user(playerId(device))["currentGold"], Duel::startingCoins + 600);
+}
+
 TEST(Advertisement, WithNoneToShowThePlayerIsTold) {
     Device device({}, {{"ads", {{"available", false}}}});
     waitForRules(device);

@@ -50,12 +50,21 @@ TEST(Tournament, TwoPlayersPlayForPointsAndTheWinnerIsPaidOnceWhenItEnds) {
     winner.game.waitForScreen("home");
     EXPECT_EQ(winner.game.look()["coins"], Duel::startingCoins + 50'000);
 
+    // The next profile update, for an advertisement's coins, keeps the prize.
+    constexpr int adReward = 1000;
+    winner.game.tap("home.freeCoins");
+    winner.game.run(5.1);
+    winner.game.tap("ad.close");
+    answer(winner.game, "You have received 1000 coins");
+    winner.game.run(2);
+    EXPECT_EQ(duel.coinsOf(winner), Duel::startingCoins + 50'000 + adReward);
+
     winner.game.quit();
     winner.game.launch();
     winner.game.waitForControl("home.tournament");
     winner.game.run(1);
     EXPECT_FALSE(winner.game.offers("reward.close"));
-    EXPECT_EQ(duel.coinsOf(winner), Duel::startingCoins + 50'000);
+    EXPECT_EQ(duel.coinsOf(winner), Duel::startingCoins + 50'000 + adReward);
 }
 
 TEST(Tournament, TheDailyLimitDisablesPlayAndAnUnrankedPlayerGetsAPlainResult) {

@@ -1,5 +1,7 @@
+#include "backend/Constants.h"
 #include "backend/GameManager.h"
 #include "engine/core/Settings.h"
+#include "platform/Preferences.h"
 #include "screens/UIManager.h"
 #include "social/LeaderboardUIManager.h"
 #include "social/TournamentHandler.h"
@@ -67,6 +69,22 @@ TEST_F(TournamentScreens, UnreadableDatesAndMissingPrizesStillGiveAScreen) {
     EXPECT_EQ(menu->tournamentInfoUI.ThirdPrice.text(), "0");
     offer({{"_id", "t"}, {"firstPrize", 5}, {"secondPrize", 3}, {"thirdPrize", 2}});
     EXPECT_EQ(menu->tournamentInfoUI.TotalPricePool.text(), "TXQ  10");
+}
+
+TEST_F(TournamentScreens, AFailedJoinStoresNothingAndKeepsTheEnterButton) {
+    offer({{"_id", "t"}});
+    for (const QByteArray& refusal :
+         {ScriptedServer::reply(R"({"status":false,"message":"That tournament is not running"})", 409),
+          ScriptedServer::reply(R"({"status":false})"), ScriptedServer::cutOff(R"({"status":true})")}) {
+        server.script = [&](const auto&) { return refusal; };
+        handler->EnterTournament();
+        runFor(1);
+        EXPECT_TRUE(platform::preferences().getString(Constants::ENTERED_TOURNAMENT_PREF).isEmpty())
+            << refusal.constData();
+        EXPECT_TRUE(ui::Button("tournament.enter").visible());
+        EXPECT_EQ(ui::Label("dialog.body").text(), "Something went wrong");
+        EXPECT_FALSE(ui::View("loading").visible());
+    }
 }
 
 TEST_F(TournamentScreens, NoFailedRequestLeavesTheOverlayUp) {

@@ -8,6 +8,8 @@ Overlay {
 
     Card {
         anchors.centerIn: parent
+        // Below the notice of the tournament's end, which the same moment brings.
+        anchors.verticalCenterOffset: 40
         width: 640
         height: column.height + 2 * Theme.margin
         scale: 0.9 + 0.1 * reward.opacity
@@ -37,18 +39,18 @@ Overlay {
                 Avatar {
                     anchors.verticalCenter: parent.verticalCenter
                     name: "reward.photo"
-                    size: 132
+                    size: 120
                     frame: Theme.gold
                 }
 
                 Picture {
                     name: "reward.medal"
-                    width: 170
-                    height: 170
+                    width: 144
+                    height: 144
 
                     Label {
                         anchors.centerIn: parent
-                        anchors.verticalCenterOffset: 17
+                        anchors.verticalCenterOffset: parent.height / 10
                         name: "reward.rank"
                         width: 80
                         size: Theme.fontTitle
