@@ -2,6 +2,7 @@
 
 #include "backend/Extensions.h"
 #include "backend/GameManager.h"
+#include "backend/Player.h"
 #include "screens/UIManager.h"
 
 namespace korvi {
@@ -13,6 +14,15 @@ void LeaderBoardItemScript::SetValues(const LeaderBoardUsers& entry, int index, 
     values["PointsTMP"] = KorviPool::Extensions::ToStringGrouped(entry.points);
     SetImage(GetDefaultProfilePic());
     SetRank(index + 1);
+}
+
+void LeaderBoardItemScript::SetValues(const LeaderBoardUsers& entry, int index, int lastIndex) {
+    const bool ownAtTheEnd = index == lastIndex && entry.UserID == Player::PlayerData().playerServerId;
+    SetValues(entry, ownAtTheEnd && entry.rank > 0 ? entry.rank - 1 : index, ownAtTheEnd);
+}
+
+void LeaderBoardItemScript::SetMyImage(const Texture& picture, const QString& id) {
+    if (values.value("MyID").toString() == id) SetImage(picture);
 }
 
 void LeaderBoardItemScript::SetRank(int rank) {

@@ -76,9 +76,9 @@ ui::Row LeaderboardUIManager::makeRow(const LeaderBoardUsers& entry, int index, 
     const auto onPicture = bind([this, &rows, rowIndex](bool ok, const Texture& picture, const QString& id) {
         if (!ok) return;
         SetLeaderboardItemImage(id, picture);
-        LeaderBoardItemScript change;
-        change.SetImage(picture);
-        if (rows.at(rowIndex).value("MyID") == id) rows.update(rowIndex, change.values);
+        LeaderBoardItemScript shown{rows.at(rowIndex)};
+        shown.SetMyImage(picture, id);
+        rows.update(rowIndex, shown.values);
     });
     menu().GetProfilePic(entry.imageUrl, {}, onPicture, entry.UserID);
     return item.values;

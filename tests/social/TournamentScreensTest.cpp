@@ -1,8 +1,10 @@
 #include "backend/Constants.h"
 #include "backend/GameManager.h"
+#include "backend/Player.h"
 #include "engine/core/Settings.h"
 #include "platform/Preferences.h"
 #include "screens/UIManager.h"
+#include "social/LeaderBoardItemScript.h"
 #include "social/LeaderboardUIManager.h"
 #include "social/TournamentHandler.h"
 #include "support/EngineFixture.h"
@@ -105,6 +107,30 @@ TEST_F(TournamentScreens, NoFailedRequestLeavesTheOverlayUp) {
     menu->start(menu->LoadLeaderboardCoroutine());
     runFor(1);
     EXPECT_FALSE(ui::View("loading").visible());
+}
+
+TEST_F(TournamentScreens, OnlyThePlayersOwnEntryAtTheEndShowsItsRankAndALatePictureKeepsToItsUser) {
+    Player::PlayerData().playerServerId = "me";
+    const LeaderBoardUsers mine{.UserID = "me", .rank = 5001};
+    const LeaderBoardUsers rival{.UserID = "rival", .rank = 7};
+    const struct {
+        LeaderBoardUsers entry;
+        int index;
+        int rank;
+    } cases[] = {{mine, 9, 5001}, {mine, 3, 4}, {rival, 9, 10}, {LeaderBoardUsers{.UserID = "me"}, 9, 10}};
+    for (const auto& [entry, index, rank] : cases) {
+        LeaderBoardItemScript row;
+        row.SetPlayerValues(entry, index, 9);
+        EXPECT_EQ(row.values.value("MyRank").toInt(), rank) << entry.UserID.toStdString() << " at " << index;
+    }
+
+    LeaderBoardItemScript row;
+    row.SetValues(rival, 0, false);
+    const Texture late(QImage(4, 4, QImage::Format_RGBA8888));
+    row.SetMyImage(late, "me");
+    EXPECT_NE(row.values.value("PlayerProfilePic").value<Texture>(), late);
+    row.SetMyImage(late, "rival");
+    EXPECT_EQ(row.values.value("PlayerProfilePic").value<Texture>(), late);
 }
 
 } // namespace
