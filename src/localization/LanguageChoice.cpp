@@ -9,6 +9,7 @@ void LanguageChoice::onEnable() {
     listen(languages.onAction,
            [manager](int row, const QString&) { manager->SetLanguage(manager->m_Languages.value(row)); });
     listen(manager->onLanguageChanged, &LanguageChoice::refresh);
+    languages.clear();
     for (const QString& name : manager->m_Languages) languages.append({{"name", manager->NativeName(name)}});
     refresh();
 }

@@ -85,5 +85,15 @@ TEST_F(Languages, HindiIsConvertedOnlyForTheDisplayFont) {
     EXPECT_EQ(manager.GetFontAsset(), "Display");
 }
 
+TEST_F(Languages, TheFirstOfTwoEntriesWithOneKeyWins) {
+    auto language = parseRecord<Language>(R"({"name": "Test", "data": [{"key": "a", "value": "first"},
+                                              {"key": "b", "value": "other"}, {"key": "a", "value": "second"}]})");
+    ASSERT_TRUE(language);
+    language->CreateDictionary();
+    EXPECT_EQ(language->GetValue("a"), "first");
+    EXPECT_EQ(language->GetKeyCount(), 2);
+    EXPECT_EQ(language->GetValue("c"), "Missing Text");
+}
+
 } // namespace
 } // namespace korvi::test
