@@ -2,6 +2,9 @@
 
 #include <QFile>
 
+#include <numeric>
+#include <ranges>
+
 namespace korvi::test {
 namespace {
 
@@ -19,10 +22,56 @@ void sitDown(Device& device, const QString& mode) {
     device.waitForScreen("hud");
 }
 
+/// What a run of matches did, shot by shot, as seen between looks.
+struct Tally {
+    std::vector<int> shotsPerMatch{0};
+    int pocketingShots = 0;
+    int timeOuts = 0;
+
+    void see(const Json& look) {
+        const bool moving = look.value("moving", false);
+        int pocketed = 0; // object balls
+        for (const Json& ball : look.value("balls", Json::array()) | std::views::drop(1))
+            pocketed += ball["pocket"] != -1;
+        if (moving && !moving_) {
+            ++shotsPerMatch.back();
+            pocketedAtStroke_ = pocketed;
+        }
+        if (!moving && moving_ && pocketed > pocketedAtStroke_) ++pocketingShots;
+        moving_ = moving;
+        const bool ranOut = jsonField<QStringList>(look, "texts").join('\n').contains("run out of time");
+        timeOuts += ranOut && !ranOut_;
+        ranOut_ = ranOut;
+    }
+    void nextMatch() {
+        shotsPerMatch.push_back(0);
+        moving_ = ranOut_ = false;
+    }
+    void report(const char* mode) const {
+        std::vector<int> shots = shotsPerMatch;
+        std::ranges::sort(shots);
+        const int all = std::accumulate(shots.begin(), shots.end(), 0);
+        std::printf("%s: %zu matches, median %d shots, %d of %d shots (%.1f %%) pocket a ball, %d turns ran out\n",
+                    mode, shots.size(), shots[shots.size() / 2], pocketingShots, all, 100.0 * pocketingShots / all,
+                    timeOuts);
+    }
+
+private:
+    bool moving_ = false;
+    bool ranOut_ = false;
+    int pocketedAtStroke_ = 0;
+};
+
 /// Gives the last look. No ball may be lost on the way.
-Json playToTheEnd(Device& device) {
+Json playToTheEnd(Device& device, Tally& tally) {
     for (int shot = 0; shot < 200; ++shot) {
-        const Json look = waitForTurn(device);
+        const Json look = device.waitUntil(
+            "a turn or a result",
+            [&tally](const Json& seen) {
+                tally.see(seen);
+                return seen["scene"] == "table" && (seen["canShoot"] == true || isOver(seen));
+            },
+            300);
         for (const Json& ball : look["balls"]) {
             const bool onTheCloth = std::abs(ball["x"].get<double>()) < 1.5 && std::abs(ball["z"].get<double>()) < 0.8;
             EXPECT_TRUE(onTheCloth || ball["pocket"] != -1) << ball;
@@ -41,10 +90,12 @@ void leave(Device& device) {
 
 class WholeMatch : public testing::TestWithParam<const char*> {};
 
-/// KORVI_MATCHES plays that many, each with its own seed.
+/// KORVI_MATCHES plays that many, each with its own seed, and prints how they went.
 TEST_P(WholeMatch, EndsWithAWinnerAndLeavesTheAccountAlone) {
+    Tally tally;
     for (int seed = 1; seed <= std::max(1, qEnvironmentVariableIntValue("KORVI_MATCHES")); ++seed) {
         SCOPED_TRACE(seed);
+        if (seed > 1) tally.nextMatch();
         Device device({"--seed", QString::number(seed)});
         sitDown(device, GetParam());
         const QString account = device.server().userIds().value(0);
@@ -52,7 +103,8 @@ TEST_P(WholeMatch, EndsWithAWinnerAndLeavesTheAccountAlone) {
         const Json coins = device.look()["coins"];
         EXPECT_EQ(device.ask({{"do", "audit"}})["mismatches"], Json::array());
 
-        const Json end = playToTheEnd(device);
+        const Json end = playToTheEnd(device, tally);
+        EXPECT_GT(tally.shotsPerMatch.back(), 0);
         EXPECT_NE(end["balls"][8]["pocket"], -1);
         device.waitForScreen("result");
         EXPECT_FALSE(device.offers("result.rematch"));
@@ -62,6 +114,7 @@ TEST_P(WholeMatch, EndsWithAWinnerAndLeavesTheAccountAlone) {
         EXPECT_EQ(device.look()["coins"], coins);
         EXPECT_EQ(device.server().user(account), before);
     }
+    tally.report(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(LocalMatch, WholeMatch, testing::Values("home.computer", "home.twoPlayers"));
