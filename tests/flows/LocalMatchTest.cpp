@@ -26,6 +26,8 @@ void sitDown(Device& device, const QString& mode) {
 struct Tally {
     std::vector<int> shotsPerMatch{0};
     int pocketingShots = 0;
+    int opponentsShots = 0; // the computer's, or the second player's
+    int opponentsPocketingShots = 0;
     int timeOuts = 0;
 
     void see(const Json& look) {
@@ -36,8 +38,13 @@ struct Tally {
         if (moving && !moving_) {
             ++shotsPerMatch.back();
             pocketedAtStroke_ = pocketed;
+            opponentShoots_ = look["myTurn"] == false;
+            opponentsShots += opponentShoots_;
         }
-        if (!moving && moving_ && pocketed > pocketedAtStroke_) ++pocketingShots;
+        if (!moving && moving_ && pocketed > pocketedAtStroke_) {
+            ++pocketingShots;
+            opponentsPocketingShots += opponentShoots_;
+        }
         moving_ = moving;
         const bool ranOut = jsonField<QStringList>(look, "texts").join('\n').contains("run out of time");
         timeOuts += ranOut && !ranOut_;
@@ -51,14 +58,16 @@ struct Tally {
         std::vector<int> shots = shotsPerMatch;
         std::ranges::sort(shots);
         const int all = std::accumulate(shots.begin(), shots.end(), 0);
-        std::printf("%s: %zu matches, median %d shots, %d of %d shots (%.1f %%) pocket a ball, %d turns ran out\n",
+        std::printf("%s: %zu matches, median %d shots, %d of %d shots (%.1f %%) pocket a ball, of the opponent's %d "
+                    "of %d; %d turns ran out\n",
                     mode, shots.size(), shots[shots.size() / 2], pocketingShots, all, 100.0 * pocketingShots / all,
-                    timeOuts);
+                    opponentsPocketingShots, opponentsShots, timeOuts);
     }
 
 private:
     bool moving_ = false;
     bool ranOut_ = false;
+    bool opponentShoots_ = false;
     int pocketedAtStroke_ = 0;
 };
 
