@@ -1,5 +1,7 @@
 #include "support/Device.h"
 
+#include "platform/Files.h"
+
 #include <QFile>
 
 #include <numeric>
@@ -223,12 +225,17 @@ TEST(LocalMatch, AReplayEndsWhereTheShotsDidAlsoAfterARestart) {
     EXPECT_TRUE(device.shows("Replay 2"));
 
     device.quit();
-    ASSERT_TRUE(QFile::remove(device.dataFolder() + "/SavedData/KeyValueStorage/String/Impulse_0.dat"));
+    const QString impulses = device.dataFolder() + "/SavedData/KeyValueStorage/String/Impulse_";
+    ASSERT_TRUE(QFile::remove(impulses + "0.dat"));
+    ASSERT_TRUE(platform::replaceFile(impulses + "1.dat", "[(0.1, 0.04;z]"));
     device.launch();
     sitDown(device, "home.replay");
     device.tap("replay.play");
     device.waitForText("Replay 1", 0.5); // a missing entry is skipped
+    device.tap("replay.play");
+    device.waitForText("Replay 2", 0.5); // and so is a damaged one
     EXPECT_TRUE(device.offers("replay.play"));
+    EXPECT_EQ(device.look()["moving"], false);
 }
 
 } // namespace
