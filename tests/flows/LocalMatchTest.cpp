@@ -10,6 +10,10 @@
 namespace korvi::test {
 namespace {
 
+constexpr double ballRadius = 0.04;
+constexpr double halfLength = 1.4; // of the cloth, from cushion to cushion
+constexpr double halfWidth = 0.7;
+
 bool isOver(const Json& look) { return look["winner"] != -1; }
 
 Json waitForTurn(Device& device) {
@@ -84,7 +88,10 @@ Json playToTheEnd(Device& device, Tally& tally) {
             },
             300);
         for (const Json& ball : look["balls"]) {
-            const bool onTheCloth = std::abs(ball["x"].get<double>()) < 1.5 && std::abs(ball["z"].get<double>()) < 0.8;
+            // Within the cushions' noses, and not up on a rail; a ball hanging in a jaw reaches no further.
+            const bool onTheCloth = std::abs(ball["x"].get<double>()) <= halfLength &&
+                                    std::abs(ball["z"].get<double>()) <= halfWidth &&
+                                    std::abs(ball["y"].get<double>() - ballRadius) < ballRadius / 4;
             EXPECT_TRUE(onTheCloth || ball["pocket"] != -1) << ball;
         }
         if (isOver(look)) return look;
@@ -143,6 +150,27 @@ TEST(LocalMatch, ATimeOutPassesTheTurnWithBallInHand) {
     EXPECT_THAT(jsonField<QStringList>(after, "texts").join('\n').toStdString(), testing::HasSubstr("run out of time"));
 }
 
+/// A turn too short for the computer to line its shot up: what it was laying out is never struck later.
+TEST(LocalMatch, TheComputerStrikesOnlyInItsOwnTurn) {
+    Device device({}, {{"match", {{"turnSeconds", 1.5}}}});
+    sitDown(device, "home.computer");
+    int timeOuts = 0;
+    bool wasMine = false;
+    for (int turns = 0; turns < 8;) {
+        const Json look = device.look();
+        if (isOver(look)) break;
+        const bool mine = look["myTurn"] == true;
+        EXPECT_FALSE(mine && look["moving"] == true) << "a shot in the player's turn, which the player never takes";
+        if (mine && !wasMine) {
+            ++turns;
+            timeOuts += look["ballInHand"] == true;
+        }
+        wasMine = mine;
+        device.run(0.1);
+    }
+    EXPECT_GT(timeOuts, 0);
+}
+
 TEST(LocalMatch, OnlyALongPauseCountsAsLeaving) {
     Device device;
     sitDown(device, "home.twoPlayers");
@@ -192,7 +220,6 @@ TEST(LocalMatch, TheHudChatsSharesShowsCardsAndRemembersTheShotMode) {
 }
 
 TEST(LocalMatch, AReplayEndsWhereTheShotsDidAlsoAfterARestart) {
-    constexpr double ballRadius = 0.04;
     Device device;
     sitDown(device, "home.twoPlayers");
     std::vector<Json> tables;
