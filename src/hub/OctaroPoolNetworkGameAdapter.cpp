@@ -12,6 +12,7 @@ namespace {
 enum Seat { localSeat, otherSeat, seatCount };
 
 void makeSeats() {
+    if (BallPoolPlayer::players.empty()) Log::info("<color=green>Ball pool player created</color>");
     BallPoolPlayer::playersCount = seatCount;
     BallPoolPlayer::players.resize(seatCount);
 }

@@ -1,9 +1,18 @@
 #include "support/Device.h"
 
+#include "platform/Files.h"
+
 #include <QFile>
+
+#include <numeric>
+#include <ranges>
 
 namespace korvi::test {
 namespace {
+
+constexpr double ballRadius = 0.04;
+constexpr double halfLength = 1.4; // of the cloth, from cushion to cushion
+constexpr double halfWidth = 0.7;
 
 bool isOver(const Json& look) { return look["winner"] != -1; }
 
@@ -19,12 +28,70 @@ void sitDown(Device& device, const QString& mode) {
     device.waitForScreen("hud");
 }
 
+/// What a run of matches did, shot by shot, as seen between looks.
+struct Tally {
+    std::vector<int> shotsPerMatch{0};
+    int pocketingShots = 0;
+    int opponentsShots = 0; // the computer's, or the second player's
+    int opponentsPocketingShots = 0;
+    int timeOuts = 0;
+
+    void see(const Json& look) {
+        const bool moving = look.value("moving", false);
+        int pocketed = 0; // object balls
+        for (const Json& ball : look.value("balls", Json::array()) | std::views::drop(1))
+            pocketed += ball["pocket"] != -1;
+        if (moving && !moving_) {
+            ++shotsPerMatch.back();
+            pocketedAtStroke_ = pocketed;
+            opponentShoots_ = look["myTurn"] == false;
+            opponentsShots += opponentShoots_;
+        }
+        if (!moving && moving_ && pocketed > pocketedAtStroke_) {
+            ++pocketingShots;
+            opponentsPocketingShots += opponentShoots_;
+        }
+        moving_ = moving;
+        const bool ranOut = jsonField<QStringList>(look, "texts").join('\n').contains("run out of time");
+        timeOuts += ranOut && !ranOut_;
+        ranOut_ = ranOut;
+    }
+    void nextMatch() {
+        shotsPerMatch.push_back(0);
+        moving_ = ranOut_ = false;
+    }
+    void report(const char* mode) const {
+        std::vector<int> shots = shotsPerMatch;
+        std::ranges::sort(shots);
+        const int all = std::accumulate(shots.begin(), shots.end(), 0);
+        std::printf("%s: %zu matches, median %d shots, %d of %d shots (%.1f %%) pocket a ball, of the opponent's %d "
+                    "of %d; %d turns ran out\n",
+                    mode, shots.size(), shots[shots.size() / 2], pocketingShots, all, 100.0 * pocketingShots / all,
+                    opponentsPocketingShots, opponentsShots, timeOuts);
+    }
+
+private:
+    bool moving_ = false;
+    bool ranOut_ = false;
+    bool opponentShoots_ = false;
+    int pocketedAtStroke_ = 0;
+};
+
 /// Gives the last look. No ball may be lost on the way.
-Json playToTheEnd(Device& device) {
+Json playToTheEnd(Device& device, Tally& tally) {
     for (int shot = 0; shot < 200; ++shot) {
-        const Json look = waitForTurn(device);
+        const Json look = device.waitUntil(
+            "a turn or a result",
+            [&tally](const Json& seen) {
+                tally.see(seen);
+                return seen["scene"] == "table" && (seen["canShoot"] == true || isOver(seen));
+            },
+            300);
         for (const Json& ball : look["balls"]) {
-            const bool onTheCloth = std::abs(ball["x"].get<double>()) < 1.5 && std::abs(ball["z"].get<double>()) < 0.8;
+            // Within the cushions' noses, and not up on a rail; a ball hanging in a jaw reaches no further.
+            const bool onTheCloth = std::abs(ball["x"].get<double>()) <= halfLength &&
+                                    std::abs(ball["z"].get<double>()) <= halfWidth &&
+                                    std::abs(ball["y"].get<double>() - ballRadius) < ballRadius / 4;
             EXPECT_TRUE(onTheCloth || ball["pocket"] != -1) << ball;
         }
         if (isOver(look)) return look;
@@ -41,10 +108,12 @@ void leave(Device& device) {
 
 class WholeMatch : public testing::TestWithParam<const char*> {};
 
-/// KORVI_MATCHES plays that many, each with its own seed.
+/// KORVI_MATCHES plays that many, each with its own seed, and prints how they went.
 TEST_P(WholeMatch, EndsWithAWinnerAndLeavesTheAccountAlone) {
+    Tally tally;
     for (int seed = 1; seed <= std::max(1, qEnvironmentVariableIntValue("KORVI_MATCHES")); ++seed) {
         SCOPED_TRACE(seed);
+        if (seed > 1) tally.nextMatch();
         Device device({"--seed", QString::number(seed)});
         sitDown(device, GetParam());
         const QString account = device.server().userIds().value(0);
@@ -52,7 +121,8 @@ TEST_P(WholeMatch, EndsWithAWinnerAndLeavesTheAccountAlone) {
         const Json coins = device.look()["coins"];
         EXPECT_EQ(device.ask({{"do", "audit"}})["mismatches"], Json::array());
 
-        const Json end = playToTheEnd(device);
+        const Json end = playToTheEnd(device, tally);
+        EXPECT_GT(tally.shotsPerMatch.back(), 0);
         EXPECT_NE(end["balls"][8]["pocket"], -1);
         device.waitForScreen("result");
         EXPECT_FALSE(device.offers("result.rematch"));
@@ -62,6 +132,7 @@ TEST_P(WholeMatch, EndsWithAWinnerAndLeavesTheAccountAlone) {
         EXPECT_EQ(device.look()["coins"], coins);
         EXPECT_EQ(device.server().user(account), before);
     }
+    tally.report(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(LocalMatch, WholeMatch, testing::Values("home.computer", "home.twoPlayers"));
@@ -77,6 +148,27 @@ TEST(LocalMatch, ATimeOutPassesTheTurnWithBallInHand) {
     EXPECT_NE(after["myTurn"], before["myTurn"]);
     EXPECT_EQ(after["ballInHand"], true);
     EXPECT_THAT(jsonField<QStringList>(after, "texts").join('\n').toStdString(), testing::HasSubstr("run out of time"));
+}
+
+/// A turn too short for the computer to line its shot up: what it was laying out is never struck later.
+TEST(LocalMatch, TheComputerStrikesOnlyInItsOwnTurn) {
+    Device device({}, {{"match", {{"turnSeconds", 1.5}}}});
+    sitDown(device, "home.computer");
+    int timeOuts = 0;
+    bool wasMine = false;
+    for (int turns = 0; turns < 8;) {
+        const Json look = device.look();
+        if (isOver(look)) break;
+        const bool mine = look["myTurn"] == true;
+        EXPECT_FALSE(mine && look["moving"] == true) << "a shot in the player's turn, which the player never takes";
+        if (mine && !wasMine) {
+            ++turns;
+            timeOuts += look["ballInHand"] == true;
+        }
+        wasMine = mine;
+        device.run(0.1);
+    }
+    EXPECT_GT(timeOuts, 0);
 }
 
 TEST(LocalMatch, OnlyALongPauseCountsAsLeaving) {
@@ -128,7 +220,6 @@ TEST(LocalMatch, TheHudChatsSharesShowsCardsAndRemembersTheShotMode) {
 }
 
 TEST(LocalMatch, AReplayEndsWhereTheShotsDidAlsoAfterARestart) {
-    constexpr double ballRadius = 0.04;
     Device device;
     sitDown(device, "home.twoPlayers");
     std::vector<Json> tables;
@@ -161,12 +252,17 @@ TEST(LocalMatch, AReplayEndsWhereTheShotsDidAlsoAfterARestart) {
     EXPECT_TRUE(device.shows("Replay 2"));
 
     device.quit();
-    ASSERT_TRUE(QFile::remove(device.dataFolder() + "/SavedData/KeyValueStorage/String/Impulse_0.dat"));
+    const QString impulses = device.dataFolder() + "/SavedData/KeyValueStorage/String/Impulse_";
+    ASSERT_TRUE(QFile::remove(impulses + "0.dat"));
+    ASSERT_TRUE(platform::replaceFile(impulses + "1.dat", "[(0.1, 0.04;z]"));
     device.launch();
     sitDown(device, "home.replay");
     device.tap("replay.play");
     device.waitForText("Replay 1", 0.5); // a missing entry is skipped
+    device.tap("replay.play");
+    device.waitForText("Replay 2", 0.5); // and so is a damaged one
     EXPECT_TRUE(device.offers("replay.play"));
+    EXPECT_EQ(device.look()["moving"], false);
 }
 
 } // namespace

@@ -15,6 +15,7 @@ struct Shot {
     int firstContact;
     std::vector<int> pocketed;
     int cushions = 0;
+    bool runsOutOfTime = false;
 };
 
 struct Ruling {
@@ -22,6 +23,9 @@ struct Ruling {
     Outcome outcome;
     QString toShooter;
     QString toOpponent;
+    /// The local player's group, as the banner names it.
+    QString bannerToShooter{};
+    QString bannerToOpponent{};
 };
 
 /// The local player Ann against Bob, with a core that only collects the messages.
@@ -44,16 +48,24 @@ protected:
         state = {};
         state.tableIsOpened = stage == Break;
         state.playersHasBallType = stage > Open;
+        state.cueBallInHand = false;
         if (stage > Open) {
             players[shooterId]->setIsStripes(stage == OnStripes);
             players[1 - shooterId]->setIsSolids(stage == OnStripes);
         }
         players[shooterId]->isBlack = stage == OnBlack;
         messages.clear();
+        banner.clear();
         return *players[shooterId];
     }
 
     Outcome play(const Shot& shot) {
+        if (shot.runsOutOfTime) {
+            const BallPoolPlayer& shooter = *BallPoolPlayer::players[static_cast<std::size_t>(BallPoolPlayer::turnId)];
+            core.EndTime();
+            if (shooter.myTurn) return Keeps;
+            return state.cueBallInHand ? BallInHand : Passes;
+        }
         bool flag = false;
         rules.RessetState();
         if (shot.firstContact != nothing) {
@@ -91,7 +103,8 @@ std::vector<Ruling> rulings() {
         {{Break, 1, {0}, 1}, BallInHand, scratch, theirScratch},
         {{Break, 1, {2, 8}}, Loses, early, theirEarly},
 
-        {{Open, 9, {2}}, Keeps, "", ""},
+        {{Open, 9, {2}}, Keeps, "", "", "You are Solid!", "You are Stripes!"},
+        {{Open, 1, {10}}, Keeps, "", "", "You are Stripes!", "You are Solid!"},
         {{Open, 9, {}}, Passes, "", ""},
         {{Open, 9, {8}}, Loses, early, theirEarly},
         {{Open, 8, {}}, BallInHand, "You need to hit solids or stripes ball\nBob has cue ball in hand",
@@ -112,19 +125,25 @@ std::vector<Ruling> rulings() {
         {{OnBlack, 8, {9}}, Passes, "You need to pocket black ball", "Bob need to pocket black ball"},
         {{OnBlack, 9, {}}, BallInHand, "You need to hit black ball",
                                        "Bob need to hit black ball, \nYou have cue ball in hand"},
+
+        {{OnSolids, nothing, {}, 0, true}, BallInHand, "You run out of time\nBob has cue ball in hand",
+                                                       "Bob run out of time, \nYou have cue ball in hand "},
+        {{OnBlack, nothing, {}, 0, true}, BallInHand, "You run out of time\nBob has cue ball in hand",
+                                                      "Bob run out of time, \nYou have cue ball in hand "},
     };
     // clang-format on
 }
 
 TEST_F(Rules, EveryShotGetsItsOutcomeAndOneMessageForEitherShooter) {
     int row = 0;
-    for (const auto& [shot, outcome, toShooter, toOpponent] : rulings()) {
+    for (const auto& [shot, outcome, toShooter, toOpponent, bannerToShooter, bannerToOpponent] : rulings()) {
         for (const int shooterId : {0, 1}) {
             SCOPED_TRACE(testing::Message() << "row " << row << ", shooter " << shooterId);
             seat(shooterId, shot.stage);
             EXPECT_EQ(play(shot), outcome);
             const bool centred = outcome == Wins || outcome == Loses;
             EXPECT_THAT(messages, testing::ElementsAre(std::pair(shooterId == 0 ? toShooter : toOpponent, centred)));
+            EXPECT_EQ(banner, shooterId == 0 ? bannerToShooter : bannerToOpponent);
         }
         ++row;
     }
@@ -151,17 +170,6 @@ TEST_F(Rules, AClearedGroupCountsFromTheNextShotOn) {
     seat(0, OnSolids).checkIsBlackInEnd = true;
     EXPECT_EQ(play({OnSolids, 7, {7}}), Keeps);
     EXPECT_EQ(play({OnBlack, 8, {8}}), Wins);
-}
-
-TEST_F(Rules, ATimeOutPassesTheTurnWithBallInHand) {
-    seat(0, OnSolids);
-    state.cueBallInHand = false;
-    core.EndTime();
-    EXPECT_TRUE(state.cueBallInHand && BallPoolPlayer::otherPlayer()->myTurn);
-    core.EndTime();
-    EXPECT_THAT(messages,
-                testing::ElementsAre(std::pair(QString("You run out of time\nBob has cue ball in hand"), false),
-                                     std::pair(QString("Bob run out of time, \nYou have cue ball in hand "), false)));
 }
 
 TEST_F(Rules, AFollowerTimesOutOnlyOnTheReceivedClock) {

@@ -49,6 +49,8 @@ protected:
     bool onCloth(Vec3 spot) const { return Geometry::SphereInCube(spot, r, *table.playingSurface); }
 };
 
+/// Cue ball, object ball and pocket in one line, at the speeds of the computer's own shots after the break (a half to
+/// seven tenths of the cue's 6 units/s). KORVI_STRAIGHT_SHOTS plays more of them.
 TEST_F(ShotSearch, PocketsOpenStraightShots) {
     const int wanted = std::max(40, qEnvironmentVariableIntValue("KORVI_STRAIGHT_SHOTS"));
     int pocketed = 0;

@@ -29,4 +29,25 @@ TableSheet {
             height: 54
         }
     }
+
+    // A longer match than the card holds: the rows go on below.
+    Rectangle {
+        anchors.left: entries.left
+        anchors.right: entries.right
+        anchors.bottom: entries.bottom
+        height: 64
+        visible: !entries.atYEnd
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.alpha(Theme.card, 0) }
+            GradientStop { position: 0.7; color: Theme.card }
+        }
+
+        Icon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            icon: "down"
+            size: 28
+            opacity: 0.8
+        }
+    }
 }
