@@ -169,6 +169,20 @@ TEST(Cue, ATimeOutCallsOffTheStrokeOrTheComputedShotAndTheNextTurnIsPlayable) {
     EXPECT_NE(player.look()["balls"][15], rack[15]);
 }
 
+TEST(Cue, ACueDrawnBackWhenTheTimeRunsOutIsNoStrokeForTheNextPlayer) {
+    constexpr int turnSeconds = 3;
+    Player player({}, {{"match", {{"turnSeconds", turnSeconds}}}});
+    const Json rack = player.look()["balls"];
+    player.glide({700, 500}, {-150, 0}, true);
+    EXPECT_GT(player.cue("power"), 0.1);
+    player.run(turnSeconds);
+    EXPECT_EQ(player.cue("power"), 0);
+    player.letGo();
+    player.run(1);
+    EXPECT_FALSE(player.moving());
+    EXPECT_EQ(player.look()["balls"], rack);
+}
+
 TEST(Cue, APocketedCueBallComesBackInHand) {
     Player player;
     player.ask({{"do", "place"}, {"balls", {{"0", {0, 0.3}}}}});
