@@ -127,6 +127,21 @@ TEST(Cue, TheFirstPersonViewTurnsRaisesSpinsAndDrawsBack) {
     EXPECT_TRUE(player.moving());
 }
 
+TEST(Cue, TheThirdPersonViewAimsAtThePressedPointAndDrawsBackAlongTheCue) {
+    Player player({}, thirdPerson, /*in3D=*/true);
+    player.tap("hud.view");
+    const float yaw = player.cue("yaw");
+    player.glide({760, 250}, {0, 0}, true, 2);
+    const float aimed = player.cue("yaw");
+    EXPECT_GT(std::abs(aimed - yaw), 5);
+    player.glide({760, 250}, {0, 240}, true);
+    EXPECT_GT(player.cue("power"), 0.2);
+    EXPECT_EQ(player.cue("yaw"), aimed) << "drawing back does not turn the cue";
+    EXPECT_FALSE(player.moving());
+    player.letGo();
+    EXPECT_TRUE(player.moving());
+}
+
 TEST(Cue, TheHeldCueBallStaysInTheBreakAreaAndOutOfOtherBalls) {
     Player player;
     const Vec2 start = player.cuePair("ballAt");
@@ -167,6 +182,20 @@ TEST(Cue, ATimeOutCallsOffTheStrokeOrTheComputedShotAndTheNextTurnIsPlayable) {
     player.ask({{"do", "shoot"}, {"yaw", 90}, {"power", 1}});
     player.run(1);
     EXPECT_NE(player.look()["balls"][15], rack[15]);
+}
+
+TEST(Cue, ACueDrawnBackWhenTheTimeRunsOutIsNoStrokeForTheNextPlayer) {
+    constexpr int turnSeconds = 3;
+    Player player({}, {{"match", {{"turnSeconds", turnSeconds}}}});
+    const Json rack = player.look()["balls"];
+    player.glide({700, 500}, {-150, 0}, true);
+    EXPECT_GT(player.cue("power"), 0.1);
+    player.run(turnSeconds);
+    EXPECT_EQ(player.cue("power"), 0);
+    player.letGo();
+    player.run(1);
+    EXPECT_FALSE(player.moving());
+    EXPECT_EQ(player.look()["balls"], rack);
 }
 
 TEST(Cue, APocketedCueBallComesBackInHand) {

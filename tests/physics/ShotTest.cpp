@@ -6,6 +6,7 @@
 #include "physics/Layers.h"
 #include "physics/PocketListener.h"
 #include "physics/TableFixture.h"
+#include "platform/sound/Speaker.h"
 
 namespace korvi::test {
 namespace {
@@ -103,6 +104,42 @@ TEST_F(Shot, ContactsAreReportedInOrderAndRecordedOncePerStep) {
     shoot({0.7f, 0, 0});
     EXPECT_EQ(ball(1).moveData, firstRecord) << "a contact at the same time as the last shot's is recorded too";
     EXPECT_EQ(manager().replayManager.GetReplayDataCount(), 2);
+}
+
+/// Hears which clips begin, and how loud.
+struct Listener : platform::Speaker {
+    int play(platform::Clip clip, float volume, bool) override {
+        heard.emplace_back(clip, volume);
+        return 1;
+    }
+    float loudest(platform::Clip clip) const {
+        float most = 0;
+        for (const auto& [each, volume] : heard)
+            if (each == clip) most = std::max(most, volume);
+        return most;
+    }
+    std::vector<std::pair<platform::Clip, float>> heard;
+};
+
+TEST_F(Shot, BallsSoundTheirContactsAndPocketsAsLoudAsTheyHit) {
+    const auto listener = std::make_shared<Listener>();
+    engine().provide<platform::Speaker>(listener);
+    std::vector<Listener> shots;
+    for (const float speed : {0.7f, 4.f}) {
+        place(0, -1, 0);
+        place(1, -0.5f, 0.041f);
+        place(2, -0.5f, -0.041f);
+        shoot({speed, 0, 0});
+        shots.push_back(std::move(*listener));
+        listener->heard.clear();
+    }
+    pot(5);
+    runFor(1);
+    using enum platform::Clip;
+    EXPECT_GT(shots[0].loudest(BallHit), 0);
+    EXPECT_GT(shots[1].loudest(BallHit), 2 * shots[0].loudest(BallHit));
+    EXPECT_GT(shots[1].loudest(CushionHit), 0);
+    EXPECT_GT(listener->loudest(Pocket), 0);
 }
 
 TEST_F(Shot, ABallPocketedAlongACushionReportsNothingAfterwards) {
