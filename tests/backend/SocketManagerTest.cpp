@@ -68,5 +68,18 @@ TEST_F(ChatSession, ATextWaitsForTheAdministratorAndANewSignInTakesTheSocketOver
     EXPECT_EQ(heard, QStringList{"for Bob"});
 }
 
+TEST_F(ChatSession, AnUnreadCountOrMessageThatCannotBeReadIsDropped) {
+    std::vector<int> counts;
+    listen(chat->onReceivedUnreadCount, [&](int count) { counts.push_back(count); });
+    platform::SocketIOClient& socket = *chat->object().get<platform::SocketIOClient>();
+    for (const Json& payload : {Json{{"value", "5"}}, Json{{"value", "five"}}, Json{{"value", "-1"}},
+                                Json{{"value", 7}}, Json{{"value", ""}}, Json::array({"5"}), Json("5")})
+        socket.On("getUnmarkedMessage").raise(payload);
+    for (const Json& payload : {Json{{"value", "hi"}}, Json{{"value", 5}}, Json{{"_id", "1"}}, Json("hi")})
+        socket.On("receiveMessage").raise(payload);
+    EXPECT_EQ(counts, std::vector{5});
+    EXPECT_EQ(heard, QStringList{"hi"});
+}
+
 } // namespace
 } // namespace korvi::test

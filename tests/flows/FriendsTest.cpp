@@ -212,6 +212,22 @@ TEST_F(Friends, EveryRoadToARoomChecksTheCoins) {
     EXPECT_FALSE(bobIsWaiting()); // from a push, too few coins decline
 }
 
+TEST_F(Friends, AtTheTableAnAcceptanceAsksBeforeLeavingAndItsNoticeGoesAway) {
+    ann.tap("home.twoPlayers");
+    waitForTable(ann);
+    server.operate({"push", "Ann", "notificationType=1", "name=Bob", "roomId=room"});
+    ann.tap("notification.ok");
+    ann.waitForText("Do you want to exit the game?");
+    ann.tap("dialog.cancel");
+    EXPECT_EQ(ann.look()["scene"], "table");
+
+    server.operate({"push", "Ann", "notificationType=1", "name=Bob", "roomId=room"});
+    ann.waitForControl("notification.ok");
+    ann.run(24.5);
+    EXPECT_FALSE(ann.offers("notification.ok"));
+    EXPECT_EQ(ann.look()["scene"], "table");
+}
+
 TEST_F(Friends, AChallengeOpensTheGameAndIsDeclinedAndUnfitPushesAreDropped) {
     restartAnn([&] { bobChallenges(0); });
     ann.waitForControl("friends.challenges.0.accept");
