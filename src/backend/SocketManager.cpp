@@ -15,8 +15,9 @@ void SocketManager::onCreate() {
     });
     listen(socket->On("updateSocketIdNotify"), [this] { socket->Emit("updateSocketId", objectToUpdateID); });
     listen(socket->On("getUnmarkedMessage"), &SocketManager::OnUnreadCount);
-    listen(socket->On("receiveMessage"), [this](const Json& payload) {
-        if (SocketRecievedMessage message; fromJson(payload, message)) onMessageReceived.raise(message);
+    listen(socket->On("receiveMessage"), [this](const Json& payload) { // one without a text would be a blank banner
+        SocketRecievedMessage message;
+        if (fromJson(payload, message) && !message.value.isEmpty()) onMessageReceived.raise(message);
     });
 }
 

@@ -145,6 +145,7 @@ private:
     void OnInternetRetry(bool isConn);
 
     NotificationUI notificationUI{"notification"};
+    RoutineHandle notificationHiding;
     struct {
         ui::View popupMessageView{"chatBanner"};
         ui::Label popupMessageText{"chatBanner.text"};

@@ -13,6 +13,8 @@ namespace {
 using namespace Constants;
 
 constexpr double chatBannerTime = 5; // seconds
+// As long as in the menu. A notice that is not answered must not cover the players' panels for the whole match.
+constexpr double notificationTime = 24; // seconds
 
 } // namespace
 
@@ -64,6 +66,8 @@ void GameUIController::ShowNotification(const QString& title, const QString& bod
                                         const QString& cancelButtonText) {
     notificationUI.Show(title, body, std::move(okButtonCallback), std::move(cancelButtonCallback), okButtonText,
                         cancelButtonText);
+    notificationHiding.stop();
+    notificationHiding = after(notificationTime, &GameUIController::HidePopup);
 }
 
 void GameUIController::askToExit(Callback<> onYes, Callback<> onNo) {

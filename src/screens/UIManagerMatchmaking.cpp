@@ -21,8 +21,10 @@ constexpr double restartDelay = 2; // seconds
 
 bool isFriendMatch() { return AppCore::Instance()->curGameMode == GAME_MODE::PLAY_WITH_FRIENDS; }
 
+/// A friend room may be named before the player's own profile has loaded, by a push that opened the game.
 bool canJoinRoom() {
-    return PunCallbacks::IsConnectedAndReady() && roomService().state() != platform::ClientState::Leaving;
+    return PunCallbacks::IsConnectedAndReady() && roomService().state() != platform::ClientState::Leaving &&
+           NetworkManager::mainPlayer;
 }
 
 } // namespace
@@ -75,7 +77,7 @@ Routine UIManager::WaitUntilDisconnectedFromService() {
 }
 
 void UIManager::OnMatchFound(const std::optional<RoomData>& room) {
-    if (!room || !NetworkManager::mainPlayer || !themeDetail.contains(room->themeIndex))
+    if (!room || !themeDetail.contains(room->themeIndex))
         return giveUpSearch(Constants::POPUP_SOMETHING_WENT_WRONG_MESSAGE);
     restart(connectToServiceCoroutine, WaitUntilConnectedToService(bind([this, room] { joinRoom(*room); })));
 }

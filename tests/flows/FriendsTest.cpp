@@ -113,6 +113,34 @@ TEST_F(TwoFriends, BothMayBeInAnotherMatchMeanwhile) {
     expectAStakedMatch();
 }
 
+TEST_F(TwoFriends, AnAcceptanceThatOpensTheGameLeadsToTheMatch) {
+    challengeBob();
+    ann.quit();
+    bob.tap("notification.ok");
+    bob.waitForScreen("search");
+    ann.launch();
+    expectAStakedMatch();
+}
+
+TEST_F(TwoFriends, ADeclineAndTooFewCoinsBothAnswerTheChallenger) {
+    bob.quit();
+    server.operate({"coins", "Bob", "1999"});
+    bob.launch();
+    bob.waitForScreen("home");
+    for (const bool accepts : {true, false}) {
+        challengeBob();
+        bob.tap(accepts ? "notification.ok" : "notification.cancel");
+        if (accepts) {
+            bob.waitForText("You do not have enough coins.");
+            bob.tap("dialog.cancel");
+        }
+        bob.waitForScreen("home"); // and the decline has been answered
+        ann.tap("friends.friendsTab");
+        ann.waitForControl("friends.list.0.challenge");
+    }
+    EXPECT_EQ(server.user("Bob")["currentGold"], 1999);
+}
+
 TEST_F(TwoFriends, AFriendWhoLeavesDuringTheHandshakeLeadsHome) {
     challengeBob();
     bob.tap("notification.ok");
@@ -182,6 +210,22 @@ TEST_F(Friends, EveryRoadToARoomChecksTheCoins) {
     ann.tap("notification.ok");
     expectRefusal();
     EXPECT_FALSE(bobIsWaiting()); // from a push, too few coins decline
+}
+
+TEST_F(Friends, AtTheTableAnAcceptanceAsksBeforeLeavingAndItsNoticeGoesAway) {
+    ann.tap("home.twoPlayers");
+    waitForTable(ann);
+    server.operate({"push", "Ann", "notificationType=1", "name=Bob", "roomId=room"});
+    ann.tap("notification.ok");
+    ann.waitForText("Do you want to exit the game?");
+    ann.tap("dialog.cancel");
+    EXPECT_EQ(ann.look()["scene"], "table");
+
+    server.operate({"push", "Ann", "notificationType=1", "name=Bob", "roomId=room"});
+    ann.waitForControl("notification.ok");
+    ann.run(24.5);
+    EXPECT_FALSE(ann.offers("notification.ok"));
+    EXPECT_EQ(ann.look()["scene"], "table");
 }
 
 TEST_F(Friends, AChallengeOpensTheGameAndIsDeclinedAndUnfitPushesAreDropped) {

@@ -36,6 +36,7 @@ Item {
             anchors.centerIn: parent
             width: Math.min(implicitWidth, item.width * 0.68)
             text: item.row.text
+            horizontalAlignment: undefined // by the message's own direction
             wrapMode: Text.Wrap
             elide: Text.ElideNone
         }

@@ -37,6 +37,7 @@ Card {
 
         Label {
             width: parent.width
+            height: 36 // a script that stands taller than Latin must not push the level down
             text: entry.row.playerName
             size: Theme.fontHeading - 2
             bold: true

@@ -30,8 +30,15 @@ View {
             Layout.fillWidth: true
             Layout.leftMargin: 4
 
-            Label { name: banner.name + ".title"; width: parent.width; size: Theme.fontHeading - 2; bold: true }
-            Label { name: banner.name + ".body"; width: parent.width; color: Theme.textDim }
+            // Heights of Latin lines, so that a taller script in a name keeps the banner's layout.
+            Label {
+                name: banner.name + ".title"
+                width: parent.width
+                height: 36
+                size: Theme.fontHeading - 2
+                bold: true
+            }
+            Label { name: banner.name + ".body"; width: parent.width; height: 30; color: Theme.textDim }
         }
 
         Button { name: banner.name + ".cancel"; tint: Theme.slate }
