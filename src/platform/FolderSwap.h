@@ -17,5 +17,7 @@ struct FolderContent {
 bool replaceFolder(const QString& path, const FolderContent& content);
 /// Call before reading the folder.
 void recoverFolder(const QString& path);
+/// Retired copies are deleted on a thread of their own; this returns once they are gone. Before a fork, say.
+void awaitSweeps();
 
 } // namespace korvi::platform

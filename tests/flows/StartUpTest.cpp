@@ -36,6 +36,24 @@ TEST(StartUp, SplashLeadsHomeAndTheBackKeyOffersToExit) {
     EXPECT_EQ(device.process().exitCode(), 0);
 }
 
+TEST(StartUp, ChangesSinceTheLastSaveOutliveATerminationSignal) {
+    Device device;
+    device.tap("home.settings");
+    device.tap("settings.graphics3D"); // a preference, which waits for the end of the run
+    device.tap("settings.back");
+    device.tap("home.twoPlayers"); // the table saves the store when it starts
+    device.waitForScreen("hud");
+    device.tap("hud.view");
+    device.process().terminate();
+    ASSERT_TRUE(device.process().waitForFinished(-1));
+    EXPECT_EQ(device.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(device.process().exitCode(), 0);
+
+    EXPECT_EQ(platform::readFile(device.dataFolder() + "/SavedData/KeyValueStorage/Int/Is3D.dat"), "1");
+    EXPECT_THAT(platform::readFile(device.dataFolder() + "/preferences.jsonl").value_or("").toStdString(),
+                HasSubstr(R"({"GraphicsMode":0})"));
+}
+
 TEST(StartUp, BadOptionsAndABusyFolderAreRefused) {
     const QTemporaryDir folder;
     platform::replaceFile(folder.filePath("broken.json"), "{\"window\":");

@@ -1,5 +1,6 @@
 #include "hub/DownloadManager.h"
 #include "platform/Files.h"
+#include "platform/FolderSwap.h"
 #include "platform/Preferences.h"
 #include "support/EngineFixture.h"
 
@@ -32,6 +33,7 @@ protected:
 
     /// Saves in a child process, which is killed as it makes that many system calls. False if it finished first.
     static bool killDuringSave(const DataManager::Table& table, int systemCalls) {
+        platform::awaitSweeps(); // a thread busy in the allocator would leave its lock taken in the child
         const pid_t child = fork();
         if (child == 0) {
             if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(1);
@@ -88,6 +90,21 @@ TEST_F(Store, AKillAtAnyMomentLeavesTheOldStoreOrTheNew) {
         ASSERT_TRUE(found == generation("new") || (killed && found == generation("old"))) << "after " << kills;
     }
     EXPECT_GT(kills, 20);
+}
+
+TEST_F(Store, RetiredCopiesAreGoneByTheEndOfTheRunOrAtTheNextStart) {
+    const QDir savedData(dataFolder.filePath("SavedData"));
+    for (int round = 0; round < 3; ++round) {
+        DataManager::SetIntData("round", round);
+        DataManager::SaveGameData();
+    }
+    QDir().mkpath(savedData.filePath("KeyValueStorage.swept-cut-off/Int"));
+    platform::replaceFile(savedData.filePath("KeyValueStorage.swept-cut-off/Int/round.dat"), "-1");
+    restartEngine();
+    EXPECT_EQ(DataManager::GetIntData("round"), 2);
+    restartEngine();
+    EXPECT_EQ(savedData.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"KeyValueStorage"});
 }
 
 TEST_F(Store, AFullDiskKeepsBothStoresAndTheNextSaveCatchesUp) {
