@@ -11,6 +11,8 @@
 #include <QThread>
 #include <QUrl>
 
+#include <sys/socket.h>
+
 namespace korvi::platform {
 namespace {
 
@@ -20,6 +22,19 @@ constexpr int restartInterval = 2000; // a start fails while an earlier server i
 constexpr int pollInterval = 5;
 
 QString logPath() { return folders().data + "/server.log"; }
+
+/// A port of the ephemeral range with nothing behind it can be connected to itself, and then echoes the ping. Such a
+/// socket also holds the port that the server is about to take.
+bool isConnectedToItself(const QTcpSocket& socket) {
+    return socket.localPort() == socket.peerPort() && socket.localAddress() == socket.peerAddress();
+}
+
+/// Closed with a reset, for a closed connection would keep the port from the server for a minute.
+void reset(QTcpSocket& socket) {
+    const linger immediately{1, 0};
+    setsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_LINGER, &immediately, sizeof immediately);
+    socket.abort();
+}
 
 bool startServer(const QUrl& url) {
     QStringList arguments{"--until-deserted", "--listen", url.authority()};
@@ -56,6 +71,10 @@ bool LocalServerLease::hold(const QUrl& url) {
     connection_ = std::make_unique<QTcpSocket>();
     connection_->connectToHost(url.host(), portOf(url));
     if (!connection_->waitForConnected(startLimit)) return false;
+    if (isConnectedToItself(*connection_)) {
+        reset(*connection_);
+        return false;
+    }
     connection_->write("GET /v1/ping HTTP/1.1\r\nHost: " + url.authority().toUtf8() + "\r\n\r\n");
     return connection_->waitForReadyRead(startLimit);
 }

@@ -85,6 +85,21 @@ TEST(Matchmaking, TheSearchGoesOnAtNoChargeWhenTheOtherIsKilledBeforeTheTable) {
     duel.runUntil("home", [&] { return duel.ann.offers("home.oneOnOne"); });
 }
 
+TEST(Matchmaking, ARefusedSeatEndsTheSearchAtNoCharge) {
+    Duel duel;
+    duel.ann.proxy.refusesSeats = true;
+    duel.tap(duel.ann, "home.oneOnOne");
+    duel.tap(duel.ann, "themes.play");
+    duel.runUntil("the refusal", [&] { return duel.ann.shows("Something went wrong"); });
+    duel.tap(duel.ann, "dialog.ok");
+    duel.runUntil("home", [&] { return duel.ann.offers("home.oneOnOne"); });
+    EXPECT_EQ(duel.ann.seen["screen"], "home");
+    duel.run(25);
+    EXPECT_EQ(duel.ann.seen["screen"], "home") << "no computer player turns up after all";
+    EXPECT_EQ(duel.coinsOf(duel.ann), start);
+    EXPECT_EQ(duel.ann.seen["coins"], start);
+}
+
 TEST(Matchmaking, AnUnreachableRoomServiceOffersToRetryOrGoHome) {
     Device game({}, {{"online", {{"roomService", "{0}/nowhere"}, {"connectedToServiceWaitTime", 1}}}});
     for (const char* control : {"home.oneOnOne", "themes.play", "bigDialog.ok", "bigDialog.cancel"}) game.tap(control);

@@ -18,7 +18,8 @@ void goHome(Duel& duel, Side& side) {
     duel.runUntil("home", [&] { return side.offers("home.oneOnOne"); });
 }
 
-/// Odd seeds break weakly and play wild shots first; every third plays through a slow network.
+/// Odd seeds break weakly and play wild shots first; every third plays through a slow network. KORVI_ONLINE_MATCHES
+/// sets how many are played (two by default).
 class SeededMatch : public testing::TestWithParam<int> {};
 
 TEST_P(SeededMatch, BothDevicesAgreeAfterEveryShot) {
@@ -37,7 +38,7 @@ TEST_P(SeededMatch, BothDevicesAgreeAfterEveryShot) {
         wild["spin"] = {random.range(-0.7f, 0.7f), random.range(-0.7f, 0.7f)};
         return wild;
     });
-    std::printf("%d shots\n", shots);
+    std::printf("%d shots, %d of them with disagreements\n", shots, duel.disagreeingShots);
     const Side& winner = duel.ann.winner() == 0 ? duel.ann : duel.ben;
     duel.run(0.5);
     EXPECT_EQ(duel.coinsOf(winner), start + fee);

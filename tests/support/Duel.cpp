@@ -98,8 +98,10 @@ QStringList Duel::disagreements() const {
 int Duel::playOut(const std::function<Json(int shot)>& request) {
     for (int shot = 0; shot < mostShots; ++shot) {
         Side* shooter = nextShooter();
-        if (const QStringList found = disagreements(); !found.isEmpty())
-            throw std::runtime_error(QString("after %1 shots: ").arg(shot).append(found.join(", ")).toStdString());
+        if (const QStringList found = disagreements(); !found.isEmpty()) {
+            ++disagreeingShots;
+            ADD_FAILURE() << "after " << shot << " shots: " << found.join(", ").toStdString();
+        }
         if (!shooter) return shot;
         shooter->game.ask(request(shot));
         runUntil("the shot", [&] { return opponentOf(*shooter).is("moving"); });

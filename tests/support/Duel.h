@@ -50,7 +50,9 @@ public:
     Side* nextShooter();
     /// What the two tables disagree on; empty when nothing.
     QStringList disagreements() const;
-    /// Fails the test at any shot after which the tables differ. Gives the number of shots.
+    /// Fails the test at each shot after which the tables differ, and counts those shots here.
+    int disagreeingShots = 0;
+    /// Plays until the match is decided. Gives the number of shots.
     int playOut(const std::function<Json(int shot)>& request);
     /// Has whoever breaks pot the black, which decides the match at once. Gives the winner.
     Side& decideQuickly();

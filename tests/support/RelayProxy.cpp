@@ -13,7 +13,8 @@ void RelayProxy::connectToRelay(const QString& relayUrl) {
     QWebSocket* game = game_ = listener_.nextPendingConnection();
     game->setParent(&listener_); // the listener hands its sockets over unowned
     auto* relay = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, game);
-    QObject::connect(game, &QWebSocket::textMessageReceived, relay, [relay, relayUrl](const QString& text) {
+    QObject::connect(game, &QWebSocket::textMessageReceived, relay, [this, relay, relayUrl](const QString& text) {
+        if (answer(text)) return;
         if (relay->isValid()) return void(relay->sendTextMessage(text));
         QObject::connect(relay, &QWebSocket::connected, [relay, text] { relay->sendTextMessage(text); });
         relay->open(relayUrl); // only now, for the game says nothing more until its greeting is answered
@@ -21,6 +22,16 @@ void RelayProxy::connectToRelay(const QString& relayUrl) {
     QObject::connect(relay, &QWebSocket::textMessageReceived, game, [this](const QString& text) { fromRelay(text); });
     QObject::connect(relay, &QWebSocket::disconnected, game, &QWebSocket::abort, Qt::QueuedConnection);
     QObject::connect(game, &QWebSocket::disconnected, relay, &QWebSocket::abort, Qt::QueuedConnection);
+}
+
+bool RelayProxy::answer(const QString& text) {
+    const Json frame = parseJson(text);
+    const auto operation = jsonField<QString>(frame, "op");
+    if (!refusesSeats || (operation != "joinOrCreate" && operation != "create" && operation != "joinRandom"))
+        return false;
+    toGame(jsonText({{"event", "refused"}, {"op", frame["op"]}, {"cause", "No seat is free in such a room"}}));
+    toGame(jsonText({{"event", "ack"}}));
+    return true;
 }
 
 void RelayProxy::fromRelay(const QString& text) {

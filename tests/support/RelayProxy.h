@@ -19,6 +19,8 @@ public:
 
     double delay = 0;  // seconds
     double jitter = 0; // seconds either way
+    /// Answers every request for a seat with a refusal, as the relay does when the room is full.
+    bool refusesSeats = false;
 
     /// Settings that lead a game here.
     Json config() const;
@@ -32,6 +34,8 @@ public:
 
 private:
     void connectToRelay(const QString& relayUrl);
+    /// True when the proxy has answered the game's frame itself.
+    bool answer(const QString& text);
     void fromRelay(const QString& text);
     void toGame(const QString& text);
 
