@@ -25,6 +25,7 @@ void LeaderboardUIManager::onEnable() {
 }
 
 void LeaderboardUIManager::GotoInitialPosition() {
+    playerItemTransform.reset();
     ClearLeaderboardData();
     currentRank = 0;
     playerRankObject.clear();
@@ -34,6 +35,7 @@ void LeaderboardUIManager::GotoInitialPosition() {
 void LeaderboardUIManager::ClearLeaderboardData() {
     allLeaderBoardData.clear();
     leaderBoardScrollView.clear();
+    playerItemTransform.reset();
 }
 
 void LeaderboardUIManager::SetLeaderBoardValues(bool ok, const LeaderBoard& entries,
@@ -62,7 +64,12 @@ void LeaderboardUIManager::SetLeaderBoardValues(bool ok, const LeaderBoard& entr
 
 void LeaderboardUIManager::OnGetItemByIndex(int index, ui::Row& row) {
     const LeaderBoardUsers& entry = allLeaderBoardData.at(static_cast<std::size_t>(index));
-    row = makeRow(entry, index, index + 1 == currentRank, leaderBoardScrollView, index);
+    const bool players = index + 1 == currentRank;
+    if (players)
+        playerItemTransform = index;
+    else
+        ResetPlayerPrefab(index); // a recycled row that showed the player before
+    row = makeRow(entry, index, players, leaderBoardScrollView, index);
     row["template"] = entry.rank == seeMoreRank ? "Button_SeeMore" : "LeaderboardEntry";
 }
 
@@ -97,6 +104,14 @@ void LeaderboardUIManager::onRowAction(const ui::Rows& rows, int index, const QS
         OnSeeMoreClick();
     else
         LeaderBoardItemScript::ShowStats(rows.at(index).value("MyID").toString());
+}
+
+void LeaderboardUIManager::ResetPlayerPrefab(int row) {
+    if (playerItemTransform == row) playerItemTransform.reset();
+}
+
+void LeaderboardUIManager::SetTopPosition(float position) {
+    if (topPosition == unknownPosition) topPosition = position;
 }
 
 void LeaderboardUIManager::OnSeeMoreClick() { object().get<TournamentHandler>()->GetLeaderBoard(); }

@@ -21,6 +21,10 @@ public:
     bool HasImage(const QString& id, const std::function<void(const Texture&)>& setter) const;
     /// Keeps a picture that is cached already.
     void SetLeaderboardItemImage(const QString& id, const Texture& picture);
+    /// Forgets the list row that shows the player's own entry, when it is that one.
+    void ResetPlayerPrefab(int row);
+    /// Keeps the first height it is given.
+    void SetTopPosition(float position);
 
 private:
     void onEnable() override;
@@ -30,6 +34,10 @@ private:
     void onRowAction(const ui::Rows& rows, int index, const QString& action);
 
     int currentRank = 0;
+    /// The list row that shows the player's own entry, while one does.
+    std::optional<int> playerItemTransform;
+    static constexpr float unknownPosition = -1000;
+    float topPosition = unknownPosition; // the height of the list's first row when it was first drawn
     QHash<QString, Texture> AllLeaderBoardDisplayTextures;
     LeaderBoard allLeaderBoardData;
     /// Reports "topPosition" and "botPosition": the rows, in fractions, at the list's two edges.
