@@ -193,7 +193,7 @@ class Monkey:
     def run(self):
         game = self.launch()
         done = 0
-        while done < self.actions:
+        while done < self.actions and not self.tally["stop"].is_set():
             try:
                 self.serverChance()
                 replies = self.act(game)
@@ -239,7 +239,11 @@ class Monkey:
 def monkey(build, keep, seed, actions, drivers):
     actions = int(actions or 100_000)
     drivers = int(drivers or 12)
-    tally = {"lock": threading.Lock(), "actions": 0, "restarts": 0, "findings": [], "scenes": {}}
+    tally = {"lock": threading.Lock(), "actions": 0, "restarts": 0, "findings": [], "scenes": {},
+             "stop": threading.Event()}
+    # An interrupted run winds down after the actions under way, and reports what it found.
+    for name in (signal.SIGINT, signal.SIGTERM):
+        signal.signal(name, lambda *_: tally["stop"].set())
     share = [actions // drivers + (index < actions % drivers) for index in range(drivers)]
     monkeys = [Monkey(build, keep, index, seed + index, share[index], tally) for index in range(drivers)]
     threads = [threading.Thread(target=m.run, daemon=True) for m in monkeys]
@@ -247,7 +251,9 @@ def monkey(build, keep, seed, actions, drivers):
     for thread in threads:
         thread.start()
     while any(thread.is_alive() for thread in threads):
-        time.sleep(30)
+        for _ in range(30):
+            if any(thread.is_alive() for thread in threads):
+                time.sleep(1)
         elapsed = time.monotonic() - started
         with tally["lock"]:
             print(f"{elapsed / 60:.1f} min: {tally['actions']} actions ({tally['actions'] / elapsed:.1f} a second), "
