@@ -106,6 +106,11 @@ class Game:
         return text[max(0, found.start() - 200):found.start() + 6000].decode(errors="replace") if found else None
 
 
+def available():
+    with open("/proc/meminfo") as meminfo:
+        return next(int(line.split()[1]) for line in meminfo if line.startswith("MemAvailable"))  # KiB
+
+
 def resident(pid):
     with open(f"/proc/{pid}/status") as status:
         return next(int(line.split()[1]) for line in status if line.startswith("VmRSS"))  # KiB
@@ -238,7 +243,8 @@ class Monkey:
 
 def monkey(build, keep, seed, actions, drivers):
     actions = int(actions or 100_000)
-    drivers = int(drivers or 12)
+    # A sanitised game holds some 800 MiB; leave room for the rest of the machine.
+    drivers = int(drivers or max(1, min(12, available() // (1024 * 1024) - 2)))
     tally = {"lock": threading.Lock(), "actions": 0, "restarts": 0, "findings": [], "scenes": {},
              "stop": threading.Event()}
     # An interrupted run winds down after the actions under way, and reports what it found.
