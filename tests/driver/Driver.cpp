@@ -85,7 +85,7 @@ void Driver::frame() {
     awaitOutsideAnswers();
     const double began = threadMilliseconds();
     engine().tick(1.0 / 60);
-    tickTimes_.push_back(threadMilliseconds() - began);
+    if (tickTimes_) tickTimes_->push_back(threadMilliseconds() - began);
     ++frames_;
     advance();
 }

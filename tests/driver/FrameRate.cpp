@@ -43,12 +43,12 @@ const Command frameRate("frameRate", [](Driver& driver, const Json& request, Jso
 });
 
 /// The processor milliseconds of the game's own work in a frame, the drawing left out, over the frames played since
-/// the last such request: their count, median, 99th percentile and slowest.
+/// the last such request: their count, median, 99th percentile and slowest. The first request starts counting.
 const Command logicTimes("logicTimes", [](Driver& driver, const Json&, Json& reply) {
     std::vector<double> ticks = driver.takeTickTimes();
-    if (ticks.empty()) throw Refusal("no frame has been played since");
-    std::sort(ticks.begin(), ticks.end());
     reply["frames"] = ticks.size();
+    if (ticks.empty()) return;
+    std::sort(ticks.begin(), ticks.end());
     reply["median"] = percentile(ticks, 0.5);
     reply["p99"] = percentile(ticks, 0.99);
     reply["slowest"] = ticks.back();
