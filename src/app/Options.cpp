@@ -29,6 +29,7 @@ Options Options::parse(const QStringList& arguments, bool offerSeed) {
         {"config", "JSON file laid over the packed settings.", "FILE"},
         {"touch", "Behave as on a phone."},
         {"verbose", "Keep the log on."},
+        {"report-start", "Print, on the system clock, when the first frame and the home screen are drawn."},
         {{"h", "help"}, "Show this help."},
     });
     if (offerSeed) parser.addOption({"seed", "Seed of the random numbers.", "N"});
@@ -48,6 +49,7 @@ Options Options::parse(const QStringList& arguments, bool offerSeed) {
     if (parser.isSet("config")) options.config = readConfig(parser.value("config"));
     options.touch = parser.isSet("touch");
     options.verbose = parser.isSet("verbose");
+    options.reportStart = parser.isSet("report-start");
     if (offerSeed && parser.isSet("seed")) {
         bool isNumber = false;
         options.seed = parser.value("seed").toUInt(&isNumber);

@@ -20,6 +20,7 @@ struct Options {
     Json config = Json::object();
     bool touch = false;
     bool verbose = false;
+    bool reportStart = false;
     std::optional<std::uint32_t> seed;
     /// Set by `--help`: print it and stop.
     QString helpText;

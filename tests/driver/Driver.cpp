@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QTimer>
 
+#include <ctime>
+
 namespace korvi::driver {
 namespace {
 
@@ -21,6 +23,13 @@ std::vector<LookFields::Handler>& lookFields() {
 const Command look("look", [](Driver& driver, const Json&, Json& reply) {
     for (const auto addFields : lookFields()) addFields(driver, reply);
 });
+
+/// The processor time of this thread: other programs on the machine do not count.
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
 
 void awaitOutsideAnswers() {
     QCoreApplication::processEvents();
@@ -74,7 +83,9 @@ Json Driver::answer(const Json& request) {
 
 void Driver::frame() {
     awaitOutsideAnswers();
+    const double began = threadMilliseconds();
     engine().tick(1.0 / 60);
+    if (tickTimes_) tickTimes_->push_back(threadMilliseconds() - began);
     ++frames_;
     advance();
 }

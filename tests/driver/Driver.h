@@ -21,6 +21,11 @@ public:
 
     /// Plays one frame of 1/60 s, once every answer from outside is in.
     void frame();
+    /// The processor milliseconds that each `Engine::tick` took since the last call: the game's logic, without the
+    /// drawing. The first call starts counting.
+    std::vector<double> takeTickTimes() {
+        return std::exchange(tickTimes_, std::vector<double>{}).value_or(std::vector<double>{});
+    }
     /// Lets what the player just did reach the game, without letting time pass.
     void deliverInput();
     ui::GameWindow& window() { return game_.window(); }
@@ -37,6 +42,7 @@ private:
 
     Game game_;
     qint64 frames_ = 0;
+    std::optional<std::vector<double>> tickTimes_;
     bool pointerDown_ = false;
 };
 
