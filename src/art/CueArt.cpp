@@ -55,6 +55,7 @@ Mesh collarsMesh(const std::vector<float>& distances) {
 
 std::vector<Texture> cuePictures() {
     std::vector<Texture> pictures;
+    pictures.reserve(cueCount);
     for (int number = 0; number < cueCount; ++number)
         pictures.push_back(Texture::asset(QString("images/cues/cue%1.svg").arg(number)));
     return pictures;

@@ -34,7 +34,8 @@ private:
 QList<QRgb> woodShades(const QColor& wood, const QColor& grain) {
     constexpr float woodAt = 150;
     QList<QRgb> shades;
-    for (float shade = 0; shade < 256; ++shade) {
+    for (int level = 0; level < 256; ++level) {
+        const auto shade = static_cast<float>(level);
         const Color color = shade < woodAt ? korvi::mix(toColor(grain), toColor(wood), shade / woodAt)
                                            : korvi::mix(toColor(wood), toColor(wood.lighter(135)), shade / woodAt - 1);
         shades.append(QColor::fromRgbF(color.r, color.g, color.b).rgb());

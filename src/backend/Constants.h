@@ -180,7 +180,6 @@ inline constexpr const char* ROOM_HASKEY_PROPERTIES_TOURNAMENT = "isTournament";
 // Names and ids
 inline constexpr const char* HOME_SCENE_NAME = "Pool";
 inline constexpr const char* BALL_LAYER = "Ball";
-inline constexpr const char* _ID_FOR_BOT = "5ed9e8327432774907beea70";
 inline constexpr const char* KORVI_SCREENSHOT_FILE_NAME = "korvi_shared_img.png";
 
 // Addresses, which are settings

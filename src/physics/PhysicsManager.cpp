@@ -145,8 +145,9 @@ std::optional<Vec3> PhysicsManager::ReactivateBallInCube(float ballRadius, const
                                                          LayerMask ballsMask) const {
     const float step = 3 * ballRadius;
     const Vec3 size = cube.scale();
-    for (float x = 0; x < size.x / 2 - step; x += step) {
-        for (float z = 0; z < size.z / 2 - step; z += step) {
+    // Float steps on purpose: counting whole steps would round the spots, and so the chosen one, differently.
+    for (float x = 0; x < size.x / 2 - step; x += step) {     // NOLINT(clang-analyzer-security.FloatLoopCounter)
+        for (float z = 0; z < size.z / 2 - step; z += step) { // NOLINT(clang-analyzer-security.FloatLoopCounter)
             const Vec3 origin = Geometry::GetWordPosition({x, size.y / 2, z}, cube);
             const auto cloth = physics().raycast(origin, -cube.up(), size.y, clothMask);
             if (cloth && !physics().sphereCast(origin, ballRadius, -cube.up(), size.y, ballsMask))

@@ -18,7 +18,7 @@ public:
     Color opponentTable2DColor{1};
 
     /// Tells the opponent of the player's own table.
-    void OnStart();
+    void TellOpponent();
     /// The texts are the opponent's word: an address counts only if it is built in or the product list names it.
     Routine SetOpponentTableURLs(QString boardURL, QString clothURL, QString clothColor);
     /// `number` is the outcome of the coin rule.

@@ -28,7 +28,7 @@ Routine Load3DCue::takeOwnCue() {
     showCueOfTurn();
 }
 
-void Load3DCue::OnStart() {
+void Load3DCue::TellOpponent() {
     NetworkManager::network().SendRemoteMessage(LookExchange::cueMessage, {product()->cue3DURL});
 }
 

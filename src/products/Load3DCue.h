@@ -17,7 +17,7 @@ public:
     ContentPackageRef opponentCue;
 
     /// Tells the opponent of the player's own cue.
-    void OnStart();
+    void TellOpponent();
     /// `cueUrl` is the opponent's word: only the product list's address of the same name is fetched.
     Routine SetOpponentCueURL(QString cueUrl);
     Routine SetCue2DTextureOnChangeTurn(bool myTurn);

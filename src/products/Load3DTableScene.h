@@ -18,7 +18,7 @@ public:
     bool isStarted = false;
 
     /// Tells the opponent of the player's own table.
-    void OnStart();
+    void TellOpponent();
     /// The texts are the opponent's word: only listed packages are fetched, and only their own scene is loaded.
     Routine SetOpponentTableURLs(QString table3DURL, QString table3DSceneURL, QString tableSceneName);
     /// `number` is the outcome of the coin rule.

@@ -6,7 +6,7 @@ Item {
     id: root
 
     property url scene
-    readonly property bool hasScene: scene.toString() !== ""
+    readonly property bool hasScene: String(scene) !== ""
     // In fractions of the window.
     readonly property rect safe: (hasScene ? Widgets.get("safeArea").extras.frame : null) ?? Qt.rect(0, 0, 1, 1)
 

@@ -14,7 +14,11 @@ struct Contact {
     /// How hard the two met: what their impulses did to the speed between them. 0 when they did not meet.
     double speedChange = 0;
 
-    Shape& other() const { return otherBody ? static_cast<Shape&>(*otherBody) : *obstacle; }
+    Shape& other() const {
+        // One of `otherBody` and `obstacle` is always set.
+        // NOLINTNEXTLINE(clang-analyzer-core.uninitialized.UndefReturn)
+        return otherBody ? static_cast<Shape&>(*otherBody) : *obstacle;
+    }
 };
 
 /// Exchanges impulses until none of the contacts is closing. Those that close at the same moment are solved

@@ -62,6 +62,7 @@ private:
     template <class T>
     std::size_t attribute(const Mesh& mesh, T Vertex::*field) {
         std::vector<T> values;
+        values.reserve(mesh.vertices.size());
         for (const Vertex& vertex : mesh.vertices) values.push_back(vertex.*field);
         if constexpr (T::length() == 3)
             for (T& value : values) value.z *= -1; // glTF is right-handed

@@ -21,7 +21,8 @@ class WidgetState : public QObject {
     Q_PROPERTY(double value MEMBER value NOTIFY valueChanged)
     Q_PROPERTY(QString source READ source NOTIFY textureChanged)
     Q_PROPERTY(QColor color MEMBER color NOTIFY colorChanged)
-    Q_PROPERTY(QVariantMap extras MEMBER extras NOTIFY extrasChanged)
+    // Untyped for QML: each widget has its own keys.
+    Q_PROPERTY(QVariant extras READ extrasValue NOTIFY extrasChanged)
     Q_PROPERTY(korvi::ui::RowModel* rows READ rowModel CONSTANT)
 
 public:
@@ -36,6 +37,7 @@ public:
     }
     void reset();
     QString source() const { return texture.url(); }
+    QVariant extrasValue() const { return extras; }
     RowModel* rowModel() { return &rows; }
 
     // The player's actions. The game hears of them at the start of the next frame.

@@ -4,5 +4,7 @@ import Korvi
 Image {
     anchors.fill: parent
     source: Theme.image("backdrop")
-    sourceSize: Qt.size(640, 360) // nothing in it is sharp
+    // nothing in it is sharp
+    sourceSize.width: 640
+    sourceSize.height: 360
 }

@@ -9,6 +9,7 @@ Image {
 
     source: widget && widget.source !== "" ? widget.source : art !== "" ? Theme.image(art) : ""
     visible: !widget || widget.visible
-    sourceSize: Qt.size(Math.ceil(width * Theme.scale), Math.ceil(height * Theme.scale))
+    sourceSize.width: Math.ceil(width * Theme.scale)
+    sourceSize.height: Math.ceil(height * Theme.scale)
     fillMode: Image.PreserveAspectFit
 }

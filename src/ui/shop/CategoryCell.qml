@@ -21,7 +21,8 @@ ListCell {
         source: cell.row.productImage ?? ""
         width: 58
         height: 58
-        sourceSize: Qt.size(width * Theme.scale, height * Theme.scale)
+        sourceSize.width: Math.round(width * Theme.scale)
+        sourceSize.height: Math.round(height * Theme.scale)
     }
 
     Label {

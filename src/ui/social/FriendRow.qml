@@ -80,7 +80,7 @@ Card {
         anchors.rightMargin: 18
         anchors.verticalCenter: parent.verticalCenter
         width: 250
-        list: entry.ListView.view.widget
+        list: (entry.ListView.view as RowList).widget
         rowIndex: entry.index
         action: entry.row.action
         enabled: action !== "sent"
