@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                             fuzz::isFinite(state->velocity) && fuzz::isFinite(state->angularVelocity);
         if (!finite) std::abort();
         (void)state->namesNewContact();
-        (void)MechanicalState::StateToString(*state);
+        // What this device writes, the opponent's reads.
+        if (!MechanicalState::StateFromString(MechanicalState::StateToString(*state))) std::abort();
     }
     (void)MechanicalState::StateFromString(text);
     return 0;

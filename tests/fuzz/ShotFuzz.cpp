@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text = fuzz::textOf(data, size);
     if (const auto shot = DataManager::TryImpulseFromString(text)) {
         if (!fuzz::isFinite(shot->point) || !fuzz::isFinite(shot->impulse)) std::abort();
-        (void)DataManager::ImpulseToString(*shot);
+        if (!DataManager::TryImpulseFromString(DataManager::ImpulseToString(*shot))) std::abort(); // as sent
     }
     (void)DataManager::ImpulseToString(DataManager::ImpulseFromString(text));
     (void)DataManager::Vector3FromString(text);
