@@ -29,7 +29,7 @@ Item {
 
         anchors.horizontalCenter: parent.horizontalCenter
         y: bar.height + (room - height) / 2
-        height: Math.min(room - 48, 540)
+        height: Math.min(room - 48, 640)
         spacing: Theme.gap
 
         ModeCard {

@@ -69,14 +69,21 @@ Overlay {
             spacing: 20
 
             IconButton { name: "result.share"; icon: "share" }
-            Button { name: "result.rematch"; textKey: "result.rematch"; icon: "replay"; width: 250 }
+            Button { id: rematch; name: "result.rematch"; textKey: "result.rematch"; icon: "replay"; width: 250 }
 
-            // Keeps its place while the coins fly, so that the other buttons stand still.
+            // Keeps its place while the coins fly, so that the other buttons stand still. Without a rematch it is
+            // the main way on.
             Item {
                 width: 250
                 height: Theme.touch
 
-                Button { name: "result.home"; textKey: "result.home"; icon: "home"; tint: Theme.blue; width: 250 }
+                Button {
+                    name: "result.home"
+                    textKey: "result.home"
+                    icon: "home"
+                    tint: rematch.visible ? Theme.blue : Theme.emerald
+                    width: 250
+                }
             }
         }
     }
