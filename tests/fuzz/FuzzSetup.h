@@ -74,4 +74,11 @@ struct Reach {
     friend auto memberOf(Tag) { return member; }
 };
 
+/// Declares the tag `Tag` for the private `member` (a pointer to it, such as `&Class::member_`).
+#define KORVI_REACH(Tag, member)                                                                                       \
+    struct Tag {                                                                                                       \
+        friend auto memberOf(Tag);                                                                                     \
+    };                                                                                                                 \
+    template struct Reach<Tag, member>
+
 } // namespace korvi::fuzz

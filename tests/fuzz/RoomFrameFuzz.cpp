@@ -10,14 +10,8 @@ using platform::RoomLink;
 
 namespace korvi::fuzz {
 
-struct Link {
-    friend auto memberOf(Link);
-};
-template struct Reach<Link, &RoomClient::link_>;
-struct Receive {
-    friend auto memberOf(Receive);
-};
-template struct Reach<Receive, &RoomLink::receive>;
+KORVI_REACH(Link, &RoomClient::link_);
+KORVI_REACH(Receive, &RoomLink::receive);
 
 } // namespace korvi::fuzz
 

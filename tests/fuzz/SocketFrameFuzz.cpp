@@ -10,14 +10,8 @@ using platform::SocketIOClient;
 
 namespace korvi::fuzz {
 
-struct Receive {
-    friend auto memberOf(Receive);
-};
-template struct Reach<Receive, &SocketIOClient::receive>;
-struct Socket {
-    friend auto memberOf(Socket);
-};
-template struct Reach<Socket, &SocketIOClient::socket_>;
+KORVI_REACH(Receive, &SocketIOClient::receive);
+KORVI_REACH(Socket, &SocketIOClient::socket_);
 
 } // namespace korvi::fuzz
 
