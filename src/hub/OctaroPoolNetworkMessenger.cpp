@@ -46,7 +46,9 @@ Handle<ShotController> OctaroPoolNetworkMessenger::opponentsCue() {
 void OctaroPoolNetworkMessenger::OnSendTime(float time01, bool timerSoundCanPlay) {
     if (!opponentsCue() || !BallPoolGameManager::instance || time01 < 0) return;
     BallPoolGameManager::instance->SetPlayTime(time01);
-    if (!timerSoundCanPlay && BallPoolPlayer::otherPlayer()->myTurn) gameManager()->UpdateTickTimerSound(false);
+    if (timerSoundCanPlay || !BallPoolPlayer::otherPlayer()->myTurn) return;
+    Log::info("Timer Controller: <color=red>Timer tick sound stopped from RPC call</color>");
+    gameManager()->UpdateTickTimerSound(false);
 }
 
 void OctaroPoolNetworkMessenger::OnSendCueControl(float yaw, float pitch, Vec2 tipOffset, float pullBackZ,
@@ -108,6 +110,7 @@ Routine OctaroPoolNetworkMessenger::holdMessagesUntilJudged() {
 }
 
 void OctaroPoolNetworkMessenger::OnOpponentForceGoHome() {
+    Log::warning("OnOpponentForceGoHome");
     if (gameManager() && BallPoolGameManager::instance)
         BallPoolGameManager::instance->OnForceGoHome(BallPoolPlayer::mainPlayer()->playerId);
 }

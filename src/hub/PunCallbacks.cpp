@@ -19,14 +19,21 @@ constexpr float searchingTextTime = 3; // seconds for each
 void PunCallbacks::onCreate() {
     isConnectedToMaster = isConnectedToService = false;
     platform::RoomClient& service = roomService();
+    // The relay checks the sign-in token as it lets a client in, so its welcome is the answer to that login.
     listen(service.onConnected, [] {
+        Log::info("<color=magenta>Custom Authentication Response</color>");
         isConnectedToService = true;
         onConnectedToService.raise(true);
+        Log::info("Connected to the room service as " + roomService().userId());
     });
     listen(service.onConnectedToMaster, [] {
         isConnectedToMaster = true;
         onConnectedToMaster.raise(true);
+        Log::info("Connected to the room service's master");
     });
+    listen(service.onJoinedLobby, [this] { Log::info("Joined the lobby: " + object().name); });
+    listen(service.onCreatedRoom,
+           [] { Log::info(QString("Total number of available room: %1").arg(roomService().lobbyRooms().size())); });
     listen(service.onDisconnected, OnDisconnected);
     listen(service.onJoinedRoom, OnJoinedRoom);
     listen(service.onMasterClientSwitched, [] {
@@ -50,6 +57,7 @@ void PunCallbacks::listenToFailures() {
 }
 
 void PunCallbacks::OnDisconnected() {
+    Log::info("Disconnected from the room service");
     isConnectedToMaster = isConnectedToService = false;
     onConnectedToMaster.raise(false);
     onConnectedToService.raise(false);
@@ -79,6 +87,7 @@ void PunCallbacks::OnOpponentPlayerSet() {
     if (!roomService().inRoom()) return;
     Log::info("Room joined");
     link.onJoinRoom.raise(true, Room(0, link.curPrize, {NetworkManager::opponentPlayer}));
+    Log::info("<color=green> Joined Room </color>");
 }
 
 } // namespace korvi

@@ -30,6 +30,7 @@ void PunNetwork::onCreate() {
     const int protocol = platform::preferences().getInt(Constants::POOL_MULTIPLAYER_PROTOCOL) & protocolBits;
     if (std::exchange(roomService().protocol, protocol) != protocol)
         Log::info(QString("Connection protocol changed to %1").arg(protocol));
+    Log::info(QString("Connection protocol in use: %1").arg(roomService().protocol));
     roomService().backgroundTimeout = backgroundTimeout;
     listenToRoomService();
     object().add<WebService>();
@@ -70,8 +71,11 @@ void PunNetwork::listenToRoomService() {
         CallNetworkState(NetworkState::LeftRoom);
     });
     listen(service.onPlayerEntered, [this](const platform::RoomPlayer& player) {
+        Log::info(QString("Player %1 entered the room: %2").arg(player.number).arg(player.userId));
         if (!opponentPlayer) opponentPlayer = player;
     });
+    listen(service.onMasterClientSwitched,
+           [](const platform::RoomPlayer& master) { Log::info("The room's master is now " + master.userId); });
     listen(service.onPlayerLeft, &PunNetwork::OnPlayerLeft);
     listen(service.onCall, &PunNetwork::receive);
 }
@@ -92,6 +96,7 @@ void PunNetwork::forgetRoom() {
 void PunNetwork::Connect(int region) {
     if (!reachable()) return;
     platform::RoomClient& service = roomService();
+    Log::info("Connecting to the room service from the state " + stateName(service.state()));
     if (service.state() == ClientState::Queued) return service.disconnect(); // the next pass starts afresh
     const QString& userId = Player::PlayerData().playerServerId;
     if (service.userId() != userId) service.disconnect();
@@ -116,8 +121,10 @@ std::optional<int> PunNetwork::roomTheme() {
 // A listed room is named by its creator's profile text, so the lobby doubles as a list of waiting players.
 void PunNetwork::CreateRoom(int themeIndex, bool isTounamentMatch, bool isPrivateMatch) {
     Log::info("Network state: " + stateName(roomService().state()));
-    LeftRoom();
+    if (roomService().inRoom()) Log::info("LEAVING ROOM!!!!!!!!!!!!!!");
+    LeftRoom(); // which also calls off a join under way
     if (roomService().state() != ClientState::InLobby) return;
+    Log::info("Creating ROOM!!!!!!!!!!!!!!");
     roomService().createRoom(NetworkManager::PlayerToString(NetworkManager::mainPlayer),
                              {.properties = getRoomProperties(themeIndex, isTounamentMatch, isPrivateMatch)});
 }

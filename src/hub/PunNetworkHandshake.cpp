@@ -18,6 +18,8 @@ constexpr const char* readyMessage = "OnOpponenReadToPlay";
 /// Absent once the table has loaded, when the handshake is over.
 Handle<UIManager> menuOf(const NetworkEngine& link) { return link.adapter ? link.adapter->homeMenuManager() : nullptr; }
 
+QString imageOf(const PlayerProfilePtr& profile) { return profile ? profile->imageURL : QString(); }
+
 } // namespace
 
 void PunNetwork::sendProfile(const QString& message, const PlayerProfilePtr& profile) {
@@ -28,16 +30,19 @@ void PunNetwork::OnPLayerJoinOrCreatedRoom() {
     CallNetworkState(NetworkState::JoinedToRoom);
     if (!roomService().inRoom() || roomService().isMasterClient()) return;
     opponentPlayer = roomService().otherPlayer();
+    Log::info("<color=magenta>Main Player Image:</color> " + imageOf(NetworkManager::mainPlayer));
     sendProfile(readyMessage, NetworkManager::mainPlayer);
 }
 
 void PunNetwork::OnGoToPLayWithPlayer(const PlayerProfilePtr& player) {
     if (roomService().isMasterClient()) {
         // Once a room, since the joiner draws the first turn anew for each.
-        if (!std::exchange(hasSentReady_, true)) sendProfile(readyMessage, NetworkManager::mainPlayer);
-        return;
+        if (std::exchange(hasSentReady_, true)) return;
+        Log::info("<color=yellow>Main Player Image:</color> " + imageOf(NetworkManager::mainPlayer));
+        return sendProfile(readyMessage, NetworkManager::mainPlayer);
     }
     if (const auto menu = menuOf(*this)) menu->UpdatePrize(player->prize, player->isTournament, player->isPrivate);
+    Log::warning(QString("SetPrize %1").arg(player->prize));
     NetworkManager::opponentPlayer = player;
 }
 
@@ -55,6 +60,7 @@ void PunNetwork::OnOpponenReadToPlay(const QString&, bool is3DGraphicMode) {
 }
 
 void PunNetwork::OnOpponenStartToPlay(int turnId) {
+    Log::info(QString(" OnOpponenStartToPlay %1").arg(turnId));
     if (hasSentReady_ && menuOf(*this) && (turnId == 0 || turnId == 1)) startWithTurn(turnId);
 }
 
