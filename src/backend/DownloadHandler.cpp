@@ -64,6 +64,7 @@ void DownloadHandler::QueueList() {
 void DownloadHandler::GetImage(const ImageData& imageData) { start(download(imageData)); }
 
 Routine DownloadHandler::download(ImageData imageData) {
+    const auto requestedIn = time().frame();
     const auto saved = platform::readFile(GetFilePath(kFolderPath, imageData.uniqueName));
     Texture picture = saved && ValidateImage(imageData.uniqueName) ? Texture::decode(*saved) : Texture();
     if (!picture) {
@@ -72,6 +73,8 @@ Routine DownloadHandler::download(ImageData imageData) {
         if (call.ok()) picture = Texture::decode(call.body());
         if (picture && imageData.wantToSave) SaveFile(call.body(), imageData.uniqueName);
     }
+    // A saved copy, or an address that cannot be fetched, is known at once; the caller still hears in a later frame.
+    if (time().frame() == requestedIn) co_await nextFrame();
     contain([&] { imageData.onGetImageCompletion(picture); });
     if (imageData.isForceFully) co_return;
     --runningApiCount;

@@ -44,15 +44,21 @@ void RemoteValuesManager::onEnable() {
 void RemoteValuesManager::OnRemoteValuesFetched(bool ok, const RemoteValues& values) {
     using namespace Constants;
     if (!ok) return;
-    if (const auto protocol = parseRecord<MultiplayerProtocol>(values[POOL_MULTIPLAYER_PROTOCOL]))
-        platform::preferences().setInt(POOL_MULTIPLAYER_PROTOCOL, protocol->android & 0xff);
-    else
-        Log::info(QString("No value found for ") + POOL_MULTIPLAYER_PROTOCOL);
+    SelectMultiplayerProtocol(values);
     checkVersion(values[POOL_VERSION_FIREBASE_KEY_ANDROID]);
     if (const auto only = parseBool(values[KORVI_IS_TOURNAMENT_ONLY_KEY])) onFetchGameMode.raise(*only);
     if (const auto closed = parseBool(values[POOL_IS_UNDER_MAINTENANCE_KEY])) onUnderMaintenanceChecked.raise(*closed);
     if (const auto rules = parseRecord<AdsConditions>(values[POOL_AD_CONDITIONS_KEY]))
         onAdsConditionsCheck.raise(*rules);
+}
+
+void RemoteValuesManager::SelectMultiplayerProtocol(const RemoteValues& remoteValues) {
+    using Constants::POOL_MULTIPLAYER_PROTOCOL;
+    const auto protocol = parseRecord<MultiplayerProtocol>(remoteValues[POOL_MULTIPLAYER_PROTOCOL]);
+    if (!protocol) return Log::info(QString("No value found for ") + POOL_MULTIPLAYER_PROTOCOL);
+    const int stored = protocol->android & 0xff; // the room service numbers its protocols in one byte
+    platform::preferences().setInt(POOL_MULTIPLAYER_PROTOCOL, stored);
+    Log::info(QString("%1 key set to : %2").arg(POOL_MULTIPLAYER_PROTOCOL).arg(stored));
 }
 
 void RemoteValuesManager::checkVersion(const QString& text) {

@@ -15,6 +15,9 @@ public:
     Event<bool> onFetchGameMode;
     static inline Event<AdsConditions> onAdsConditionsCheck;
 
+    /// Stores the room service's protocol for this platform, which the match engine takes up when it is next made.
+    static void SelectMultiplayerProtocol(const RemoteValues& remoteValues);
+
 private:
     void onEnable() override;
     void OnRemoteValuesFetched(bool ok, const RemoteValues& values);

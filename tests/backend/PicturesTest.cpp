@@ -28,6 +28,7 @@ protected:
         int width = -1;
         downloader.DownlaodImage(
             {server.url(), name, true, false, bind([&](const Texture& picture) { width = picture.image().width(); })});
+        EXPECT_EQ(width, -1) << "reported before the caller had returned";
         runFrames(2);
         return width;
     }
