@@ -47,8 +47,11 @@ void KnobPad::acceptOrUndoDrag() {
     showKnobAt(currentRadius < radius ? localPosition : checkLocalPosition);
 }
 
+// Also ends a hold: the finger that is still on the pad has nothing more to say to the cue, which may now be another
+// player's.
 void KnobPad::Resset() {
     showKnobAt(Vec3(0));
+    canControl = false;
     ShotController::canControl = true;
 }
 

@@ -10,7 +10,7 @@ enum class MouseState;
 /// A knob in a circle, which moves against the pointer's drag. While it is held the pointer leaves the cue alone.
 class KnobPad : public Component {
 public:
-    /// Centres the knob and gives the pointer back to the cue.
+    /// Centres the knob and gives the pointer back to the cue, even while the pad is held.
     void Resset();
     /// As a fraction of the radius.
     void SetPointTargetingPosition(Vec3 normalizedPosition);

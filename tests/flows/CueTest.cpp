@@ -198,6 +198,18 @@ TEST(Cue, ACueDrawnBackWhenTheTimeRunsOutIsNoStrokeForTheNextPlayer) {
     EXPECT_EQ(player.look()["balls"], rack);
 }
 
+TEST(Cue, ASpinPadHeldWhenTheTimeRunsOutSetsNoSpinForTheNextPlayer) {
+    constexpr int turnSeconds = 3;
+    Player player({}, {{"match", {{"turnSeconds", turnSeconds}}}});
+    player.glide(spinPad, {0, -30}, true);
+    EXPECT_GT(player.cuePair("spin").y, 0.2);
+    player.run(turnSeconds);
+    EXPECT_EQ(player.cuePair("spin"), Vec2(0));
+    player.glide(spinPad + Vec2(0, -30), {0, -40}, true);
+    player.letGo();
+    EXPECT_EQ(player.cuePair("spin"), Vec2(0));
+}
+
 TEST(Cue, APocketedCueBallComesBackInHand) {
     Player player;
     player.ask({{"do", "place"}, {"balls", {{"0", {0, 0.3}}}}});
