@@ -73,8 +73,9 @@ void GameUIController::LoadHomeScene() {
 void GameUIController::ShowTournamentWinScreen(bool isWin) {
     tournamentWinScreenIsActive = true;
     TournamentWinScreen& screen = widgets->tournamentWinScreen;
-    start(Delay(gameManager->IsGameInfoVisible() ? buttonsDelayAfterMessage : buttonsDelay,
-                bind([&screen] { screen.buttons.show(); })));
+    const bool isMessageShown = gameManager->IsGameInfoVisible();
+    if (isMessageShown) Log::info("The tournament result waits for the message on the table");
+    start(Delay(isMessageShown ? buttonsDelayAfterMessage : buttonsDelay, bind([&screen] { screen.buttons.show(); })));
     screen.playerName.setText(Player::PlayerData().playerName);
     screen.playerImage.setTexture(Player::PlayerData().playerTexture);
     screen.gameCompleteImage.setTexture(screen.gameCompleteSprites[isWin ? 0 : 1]);

@@ -29,6 +29,8 @@ void GameUIController::listenToMessages() {
 }
 
 void GameUIController::OnFirebaseMessageReceived(const PushData& data, bool inGameMessage) {
+    // Its room id admits to a friend's room, so it stays out of the log.
+    Log::info("Push message at the table, type " + data.value("notificationType", "none"));
     const auto push = FriendPush::read(data);
     if (!push) return;
     if (!inGameMessage) return OnAppOpenedThroughNotification(push->notification);
@@ -88,8 +90,11 @@ void GameUIController::TryAndPlayGame(int themeIndex, const QString&, Callback<>
                                       Callback<> onNotEnoughCoins) {
     const auto stake = themeDetail.find(themeIndex);
     if (stake == themeDetail.end()) return;
-    const int fee = stake->second.second;
-    if (Player::PlayerData().currentGold >= fee) return onHaveEnoughCoins();
+    const auto [win, fee] = stake->second;
+    const std::int64_t coins = Player::PlayerData().currentGold;
+    Log::info(
+        QString("Theme %1 wins %2 for a fee of %3; the player has %4").arg(themeIndex).arg(win).arg(fee).arg(coins));
+    if (coins >= fee) return onHaveEnoughCoins();
     onNotEnoughCoins();
     popup.Show("Oops!", POPUP_NOT_ENOUGH_GOLD_THEME_MESSAGE, PopUpType::Ok);
 }
@@ -104,10 +109,12 @@ void GameUIController::DeclineChallenge(const QString& id) {
 }
 
 void GameUIController::OnAcceptChallenge(bool status, const RoomData* roomData) {
-    if (status)
-        leaveForFriendRoom(*roomData, /*isHost=*/false);
-    else
-        ResetFriendsRoomManager();
+    if (!status || !roomData) return ResetFriendsRoomManager();
+    Log::info(QString("Challenge accepted: room %1, theme %2, mode %3")
+                  .arg(roomData->roomId)
+                  .arg(roomData->themeIndex)
+                  .arg(roomData->mode));
+    leaveForFriendRoom(*roomData, /*isHost=*/false);
 }
 
 void GameUIController::leaveForFriendRoom(const RoomData& room, bool isHost) {
@@ -132,6 +139,7 @@ void GameUIController::OnSocketMessageRecieved(const SocketRecievedMessage& sock
 }
 
 void GameUIController::OnInternetStateChanged(const QString& obj) {
+    Log::info("Internet at the table: " + obj);
     const NetworkType current = InternetReachability::GetNetworkType();
     if (networkType != NetworkType::NONE && networkType != current)
         Log::info(QString("The network type was %1").arg(static_cast<int>(networkType)));
@@ -143,7 +151,8 @@ void GameUIController::OnInternetStateChanged(const QString& obj) {
 }
 
 void GameUIController::OnInternetRetry(bool isConn) {
-    if (!isConn) OnInternetStateChanged(InternetReachability::disconnectedStatus);
+    if (isConn) return Log::info("Back on the Internet");
+    OnInternetStateChanged(InternetReachability::disconnectedStatus);
 }
 
 } // namespace korvi
