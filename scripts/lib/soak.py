@@ -343,7 +343,7 @@ def matches(build, keep, seed, count, online):
     home = lambda look: look.get("screen") == "home" and not look.get("overlays")
     waitUntil(game, home, 60)
     opponent = None
-    print("match  kind      shots  VmRSS/MiB  sockets  routines")
+    print("match  kind      shots  VmRSS/MiB  heap/MiB  sockets  routines")
     for match in range(1, count + online + 1):
         if match <= count:
             kind = "computer"
@@ -369,7 +369,8 @@ def matches(build, keep, seed, count, online):
             shots = onlineMatch(game, opponent)
         game.ask({"do": "run", "seconds": 1})
         look = game.ask({"do": "look"})
-        print(f"{match:5}  {kind:8}  {shots:5}  {resident(game.process.pid) / 1024:9.1f}  "
+        heap = game.ask({"do": "memory"}).get("heapInUseMiB", 0)
+        print(f"{match:5}  {kind:8}  {shots:5}  {resident(game.process.pid) / 1024:9.1f}  {heap:8.1f}  "
               f"{sockets(game.process.pid):7}  {look['routines']:8}", flush=True)
     codes = [game.quit()] + ([opponent.quit()] if opponent else [])
     server.stop()

@@ -5,6 +5,8 @@
 
 #include <QPainterPath>
 
+#include <array>
+
 namespace korvi {
 namespace {
 
@@ -35,16 +37,28 @@ void paintPattern(QPainter& painter, int ballId, const QPainterPath& outline) {
     if (ballId > 0) fillCircle(painter, {}, spotRadius, QColor(ivory));
 }
 
+constexpr int numberFontSize = 100; // pixels
+
+/// Each ball's number as outlines, laid out once: text laid out on a painting thread leaves font caches behind in
+/// that thread, and the pool's threads come and go.
+const QPainterPath& numberOutline(int ballId) {
+    static const std::array<QPainterPath, TableLayout::ballCount> outlines = [] {
+        QFont font;
+        font.setPixelSize(numberFontSize);
+        font.setBold(true);
+        font.setLetterSpacing(QFont::PercentageSpacing, 88);
+        std::array<QPainterPath, TableLayout::ballCount> laidOut;
+        for (int number = 1; number < TableLayout::ballCount; ++number)
+            laidOut.at(number).addText(0, 0, font, QString::number(number));
+        return laidOut;
+    }();
+    return outlines.at(ballId);
+}
+
 void paintNumber(QPainter& painter, int ballId) {
-    constexpr int fontSize = 100;
-    QFont font = painter.font();
-    font.setPixelSize(fontSize);
-    font.setBold(true);
-    font.setLetterSpacing(QFont::PercentageSpacing, 88);
-    QPainterPath digits;
-    digits.addText(0, 0, font, QString::number(ballId));
+    const QPainterPath& digits = numberOutline(ballId);
     painter.save();
-    const double scale = (ballId > 9 ? 0.66 : 0.8) / fontSize;
+    const double scale = (ballId > 9 ? 0.66 : 0.8) / numberFontSize;
     painter.scale(scale, scale);
     painter.translate(-digits.boundingRect().center());
     painter.fillPath(digits, QColor(colors[blackId]));

@@ -163,20 +163,24 @@ Texture tablePreview(const TableStyle& previewed) {
 Texture themePreview(int themeIndex) { return tablePreview(tableThemes().at(static_cast<std::size_t>(themeIndex))); }
 
 Texture titlePicture(const TableStyle& titled) {
-    return styled(titled, {640, 128}, {0, 0, 640, 128}, [](QPainter& painter, const TableStyle& style) {
-        const QRectF plaque(8, 8, 624, 112);
-        painter.setPen(QPen(ramp({0, 0}, {0, 128}, {{0, style.metal.lighter(130)}, {1, style.metal.darker(140)}}), 7));
-        painter.setBrush(ramp({0, 0}, {0, 128}, {{0, style.cloth.darker(115)}, {1, style.cloth.darker(260)}}));
-        painter.drawRoundedRect(plaque, 56, 56);
-        for (const double x : {60.0, 580.0}) painter.fillPath(star({x, 64}, 4, 22, 8), style.metal);
-        QFont font = painter.font();
-        font.setPixelSize(54);
-        font.setBold(true);
-        painter.setFont(font);
-        painter.setPen(faded(Qt::black, 0.5));
-        painter.drawText(plaque.translated(0, 2), Qt::AlignCenter, style.name);
-        painter.setPen(Qt::white);
-        painter.drawText(plaque.translated(0, -2), Qt::AlignCenter, style.name);
+    // The name is laid out here rather than on the painting thread, which would keep font caches of its own.
+    QFont font;
+    font.setPixelSize(54);
+    font.setBold(true);
+    QPainterPath name;
+    name.addText(0, 0, font, titled.name);
+    const QRectF plaque(8, 8, 624, 112);
+    name.translate(plaque.center() - name.boundingRect().center());
+    return Texture::painted([style = titled, name, plaque] {
+        return paintPicture({640, 128}, {0, 0, 640, 128}, [&](QPainter& painter) {
+            painter.setPen(
+                QPen(ramp({0, 0}, {0, 128}, {{0, style.metal.lighter(130)}, {1, style.metal.darker(140)}}), 7));
+            painter.setBrush(ramp({0, 0}, {0, 128}, {{0, style.cloth.darker(115)}, {1, style.cloth.darker(260)}}));
+            painter.drawRoundedRect(plaque, 56, 56);
+            for (const double x : {60.0, 580.0}) painter.fillPath(star({x, 64}, 4, 22, 8), style.metal);
+            painter.fillPath(name.translated(0, 2), faded(Qt::black, 0.5));
+            painter.fillPath(name.translated(0, -2), Qt::white);
+        });
     });
 }
 

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <thread>
 
+#include <malloc.h>
+
 namespace korvi::driver {
 namespace {
 
@@ -54,12 +56,15 @@ const Command logicTimes("logicTimes", [](Driver& driver, const Json&, Json& rep
     reply["slowest"] = ticks.back();
 });
 
-/// The peak resident memory of the run so far, in MiB, as the system counts it.
+/// The peak resident memory of the run so far, in MiB, as the system counts it, and the heap's bytes in use now: a
+/// resident size that climbs while the heap in use stays level is the allocator keeping freed pages, not a leak.
 const Command memory("memory", [](Driver&, const Json&, Json& reply) {
     const auto status = platform::readFile("/proc/self/status");
     const auto peak = QRegularExpression(R"(VmHWM:\s*(\d+) kB)").match(QString::fromUtf8(status.value_or("")));
     if (!peak.hasMatch()) throw Refusal("the system does not say the peak memory");
     reply["peakMiB"] = peak.captured(1).toDouble() / 1024;
+    const auto heap = mallinfo2();
+    reply["heapInUseMiB"] = static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
 });
 
 } // namespace
