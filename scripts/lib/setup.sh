@@ -14,7 +14,7 @@ install_packages() {
     done
     ((${#missing[@]})) || return 0
     if ((EUID != 0)); then
-        if ! command -v sudo >/dev/null || ! sudo -v; then
+        if ! command -v sudo >/dev/null || ! sudo -v 2>/dev/null; then
             echo "$0 needs Debian packages that it cannot install without root: run" \
                 "su -c 'apt-get update && apt-get install -y --no-install-recommends ${missing[*]}' and then $0 again." >&2
             exit 1
