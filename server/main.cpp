@@ -14,9 +14,11 @@ using namespace korvi::server;
 
 namespace {
 
-constexpr const char* defaultAddress = "127.0.0.1:47800"; // the game's setting server.url
-constexpr int firstClientWait = 30'000;                   // milliseconds
-constexpr int signalCheckInterval = 50;                   // milliseconds
+// The game's setting server.url. Below the ephemeral range (32768 and up on Linux), so that no outgoing connection can
+// hold the port.
+constexpr const char* defaultAddress = "127.0.0.1:27800";
+constexpr int firstClientWait = 30'000; // milliseconds
+constexpr int signalCheckInterval = 50; // milliseconds
 
 volatile std::sig_atomic_t stopRequested = 0;
 
