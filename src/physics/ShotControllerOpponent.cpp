@@ -96,11 +96,11 @@ void ShotController::OpponenIsReadToPlay() {
     _opponenIsReadToPlay = true;
     if (!Adapter::isSameGraphicsMode) return;
     if (Adapter::is3DGraphics) {
-        load3DCue->TellOpponent();
-        load3DTable->TellOpponent();
+        load3DCue->OnStart();
+        load3DTable->OnStart();
     } else {
-        load2DCue->TellOpponent();
-        load2DTable->TellOpponent();
+        load2DCue->OnStart();
+        load2DTable->OnStart();
     }
 }
 

@@ -23,7 +23,7 @@ Texture Load2DCue::SetCue_2DTextureOnChangeTurn(int cueIndex) {
     return product()->cue2dMaterial->texture;
 }
 
-void Load2DCue::TellOpponent() {
+void Load2DCue::OnStart() {
     // Not `cue2DIndex`: during the opponent's turn that is the opponent's own number.
     const QString address = product()->chosenCueAddress();
     NetworkManager::network().SendRemoteMessage(LookExchange::cueMessage,

@@ -15,8 +15,8 @@ public:
 
     /// Gives the picture that is now shown.
     Texture SetCue_2DTextureOnChangeTurn(int cueIndex);
-    /// Tells the opponent of the player's own cue.
-    void TellOpponent();
+    /// Tells the opponent of the player's own cue, once the opponent is at the table.
+    void OnStart();
     /// `url` is the opponent's word: a cue number, or an address that counts only if the product list names it.
     Routine SetOpponentCueURL(QString url);
     Routine SetCue2DTextureOnChangeTurn(bool myTurn);

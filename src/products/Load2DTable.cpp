@@ -11,7 +11,7 @@ namespace korvi {
 
 Handle<ProductTable2D> Load2DTable::product() { return LookExchange::keptProduct(productTable2D); }
 
-void Load2DTable::TellOpponent() {
+void Load2DTable::OnStart() {
     const ProductTable2D& own = *product();
     NetworkManager::network().SendRemoteMessage(
         LookExchange::tableMessage,

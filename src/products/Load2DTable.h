@@ -17,8 +17,8 @@ public:
     Color mainTable2DColor{1};
     Color opponentTable2DColor{1};
 
-    /// Tells the opponent of the player's own table.
-    void TellOpponent();
+    /// Tells the opponent of the player's own table, once the opponent is at the table.
+    void OnStart();
     /// The texts are the opponent's word: an address counts only if it is built in or the product list names it.
     Routine SetOpponentTableURLs(QString boardURL, QString clothURL, QString clothColor);
     /// `number` is the outcome of the coin rule.

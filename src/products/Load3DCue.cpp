@@ -28,7 +28,7 @@ Routine Load3DCue::takeOwnCue() {
     showCueOfTurn();
 }
 
-void Load3DCue::TellOpponent() {
+void Load3DCue::OnStart() {
     NetworkManager::network().SendRemoteMessage(LookExchange::cueMessage, {product()->cue3DURL});
 }
 
@@ -39,7 +39,7 @@ Routine Load3DCue::SetOpponentCueURL(QString cueUrl) {
     const auto nameOf = &ProductWithAssetBundle::GetNameFromSourceURL;
     if (localUrl.isEmpty()) {
         opponentCue3DPrefab = product()->defaultCue;
-    } else if (nameOf(product()->cue3DURL) == nameOf(cueUrl)) {
+    } else if (!product()->cue3DURL.isEmpty() && nameOf(product()->cue3DURL) == nameOf(cueUrl)) {
         opponentCue3DPrefab = product()->mainCue3DPrefab;
     } else {
         const auto request = makeFetch(localUrl);

@@ -16,8 +16,8 @@ public:
     std::shared_ptr<const Model> mainCue3DPrefab;
     ContentPackageRef opponentCue;
 
-    /// Tells the opponent of the player's own cue.
-    void TellOpponent();
+    /// Tells the opponent of the player's own cue, once the opponent is at the table.
+    void OnStart();
     /// `cueUrl` is the opponent's word: only the product list's address of the same name is fetched.
     Routine SetOpponentCueURL(QString cueUrl);
     Routine SetCue2DTextureOnChangeTurn(bool myTurn);

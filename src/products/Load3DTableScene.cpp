@@ -31,7 +31,7 @@ Routine Load3DTableScene::loadOwnTable() {
     isStarted = true;
 }
 
-void Load3DTableScene::TellOpponent() {
+void Load3DTableScene::OnStart() {
     const ProductTable3D& own = *product();
     NetworkManager::network().SendRemoteMessage(LookExchange::tableMessage,
                                                 {own.table3DURL, own.table3DSceneURL, own.tableSceneName});

@@ -17,8 +17,8 @@ public:
     /// The own table stands, and the coin rule has not been settled.
     bool isStarted = false;
 
-    /// Tells the opponent of the player's own table.
-    void TellOpponent();
+    /// Tells the opponent of the player's own table, once the opponent is at the table.
+    void OnStart();
     /// The texts are the opponent's word: only listed packages are fetched, and only their own scene is loaded.
     Routine SetOpponentTableURLs(QString table3DURL, QString table3DSceneURL, QString tableSceneName);
     /// `number` is the outcome of the coin rule.

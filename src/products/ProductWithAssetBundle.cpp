@@ -56,15 +56,6 @@ QString ProductWithAssetBundle::FindUrlForCurrentPlatform(const QString& sourceU
     return {};
 }
 
-QString ProductWithAssetBundle::AddPlatformToSourceURL(QString sourceURL) const {
-    const auto last = sourceURL.lastIndexOf('_');
-    return last < 0 ? sourceURL : sourceURL.insert(last, GetPlatformNameFromPlatform(runningPlatform));
-}
-
-QString ProductWithAssetBundle::RemovePlatformFromSourceURL(QString sourceURL) const {
-    return sourceURL.remove(GetPlatformNameFromPlatform(runningPlatform));
-}
-
 bool ProductWithAssetBundle::isInShop() const {
     return OctaroPoolNetworkGameAdapter::is3DGraphics && scenes().currentName() == upgradeSceneName;
 }

@@ -22,8 +22,6 @@ public:
     static QString GetNameFromSourceURL(const QString& sourceURL);
     /// The first of the addresses that is this platform's and names the same package; "" when there is none.
     QString FindUrlForCurrentPlatform(const QString& sourceURL, const QStringList& addresses) const;
-    QString AddPlatformToSourceURL(QString sourceURL) const;
-    QString RemovePlatformFromSourceURL(QString sourceURL) const;
 
     bool CheckForDownload(const QString& sourceURL) const override;
     Routine InitializeProduct(ProductProfile profile) override;

@@ -12,7 +12,9 @@ void ProductsUIManager::ShowGroupUI(int id) {
         group->setActive(group == currentProductsGroupTranform);
     productsTranform.clear();
     for (const Handle<GameObject>& root : {currentProductsGroupTranform, commonTools})
-        for (const GameObject* tool : root->children()) productsTranform.emplace_back(tool->get<ProductUITool>());
+        for (const GameObject* tool : root ? root->children() : std::vector<GameObject*>{})
+            if (ProductUITool* kind = tool->get<ProductUITool>()) productsTranform.emplace_back(kind);
+    ShowProductUI({});
 }
 
 void ProductsUIManager::ShowProductUI(const QString& type) const {
