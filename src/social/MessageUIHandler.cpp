@@ -27,7 +27,7 @@ void MessageUIHandler::onCreate() {
     });
     listen(sendButton.onClick, &MessageUIHandler::SendMyMessage);
     listen(chatInput.onSubmit, &MessageUIHandler::SendMyMessage);
-    listen(seeMoreButton.onClick, &MessageUIHandler::LoadNextPage);
+    seeMoreButton.AddListenerToButton(bind(&MessageUIHandler::LoadNextPage));
     listen(loopScrollView.onReport, [this] { OnScroolbarValueChanged(loopScrollView.reported("scroll").toFloat()); });
 }
 
@@ -149,7 +149,8 @@ void MessageUIHandler::placeMarker(int index) {
 void MessageUIHandler::refreshPanels() {
     noMessagesGO.setVisible(allMessages.isEmpty());
     inputBar.setVisible(!allMessages.isEmpty());
-    seeMoreButton.setVisible(scrollValue >= seeMoreThreshold && currentPage < maxPagesCount && !allMessages.isEmpty());
+    seeMoreButton.button.setVisible(scrollValue >= seeMoreThreshold && currentPage < maxPagesCount &&
+                                    !allMessages.isEmpty());
 }
 
 void MessageUIHandler::setLoadingPage(bool loading) {

@@ -3,6 +3,7 @@
 #include "backend/ChatRecords.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Widgets.h"
+#include "social/SeeMoreScript.h"
 
 #include <QList>
 
@@ -49,7 +50,7 @@ private:
     ui::View inputBar{"chat.inputBar"};
     ui::Field chatInput{"chat.input"};
     ui::Button sendButton{"chat.send"};
-    ui::Button seeMoreButton{"chat.seeMore"};
+    SeeMoreScript seeMoreButton{"chat.seeMore"};
     ui::View badgeGO{"home.chatBadge"};
     ui::Label unreadMessagesCount{"home.chatBadge.count"};
     ui::Button messageIconHomescreen{"home.chat"};
