@@ -22,6 +22,7 @@ class ProductCue2D;
 class ProductTable2D;
 class StoreHandler;
 enum class NetworkState;
+enum class ProductKind;
 class SignInManager;
 struct Data;
 struct FriendNotificationData;
@@ -352,7 +353,9 @@ private:
     Routine PlayWithPlayer();
     Routine PlayWithPlayer_RPC_Coroutine();
     void NetworkManager_OnMainPlayerLoaded(const PlayerProfilePtr& profile);
-    void OnAvatarInitialized(const QString& avatarURL);
+    /// The avatar chosen in the shop becomes the picture of the local match profile, once.
+    void ProductAvatar_OnSetParameters(ProductKind type, const QVariantList& parameters);
+    void OnAvatarInitialized(const QString& avatarName, const QString& avatarURL);
 
     RoutineHandle playWithAICoroutine;
     RoutineHandle playWithPlayerCoroutine;

@@ -10,6 +10,7 @@
 #include "match/BallPoolGameLogic.h"
 #include "match/BallPoolPlayer.h"
 #include "platform/RoomClient.h"
+#include "products/Product.h"
 #include "screens/PlayerProfileUI.h"
 #include "screens/UIManager.h"
 
@@ -47,7 +48,8 @@ void UIManager::OnJoinedRandomRoom(bool roomJoined, const std::optional<Room>&) 
 }
 
 void UIManager::GoToPLayWithPlayer(Handle<PlayerProfileUI> playerUI) {
-    if (playerUI && playerUI->player() && NetworkManager::mainPlayer->canPlayOnLine())
+    const PlayerProfilePtr& me = NetworkManager::mainPlayer;
+    if (playerUI && playerUI->player() && me && me->canPlayOnLine())
         networkGameAdapter->OnGoToPLayWithPlayer(playerUI->player());
 }
 
@@ -103,7 +105,12 @@ void UIManager::UpdateMainPlayerName(const QString& name) {
     searchScreen().mainPlayerUI->SetPlayer(NetworkManager::mainPlayer);
 }
 
-void UIManager::OnAvatarInitialized(const QString& avatarURL) {
+void UIManager::ProductAvatar_OnSetParameters(ProductKind type, const QVariantList& parameters) {
+    if (type == ProductKind::ProductAvatar)
+        OnAvatarInitialized(parameters.value(0).toString(), parameters.value(1).toString());
+}
+
+void UIManager::OnAvatarInitialized(const QString&, const QString& avatarURL) {
     avatarReports.cancel();
     if (!avatarURL.isEmpty()) NetworkManager::SetMainPlayerImage(avatarURL, curThemeIndex);
 }

@@ -57,9 +57,7 @@ void UIManager::listenToMatchmaking() {
     listen(roomService().onJoinedRoom, &UIManager::watchHandshake);
 
     if (NetworkManager::social().AvatarDataIsLocal()) return;
-    avatarReports = listen(Product::OnSetParameters, [this](ProductKind kind, const QVariantList& parameters) {
-        if (kind == ProductKind::ProductAvatar) OnAvatarInitialized(parameters.value(1).toString());
-    });
+    avatarReports = listen(Product::OnSetParameters, &UIManager::ProductAvatar_OnSetParameters);
 }
 
 void UIManager::watchHandshake() {
