@@ -9,16 +9,16 @@ View {
     IconButton {
         name: "hud.jump"
         icon: "jump"
-        size: 48
+        size: 52
         tint: widget.checked ? Theme.emerald : Theme.slate
         onClicked: widget.toggle()
     }
 
     IconButton {
-        x: 54
+        x: 60
         name: "hud.assist"
         icon: "assist"
-        size: 48
+        size: 52
         tint: Theme.blue
 
         Rectangle {
@@ -43,16 +43,16 @@ View {
     }
 
     Card {
-        y: 58
+        y: 62
         width: 102
         height: 130
 
         Toggle {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 12
+            y: 8
             name: "hud.autoShot"
-            width: 76
-            height: 40
+            width: 80
+            height: 48
         }
 
         // A button while the shot is fired by hand, and the toggle's caption otherwise.
