@@ -2,7 +2,7 @@
 # Plays every screen of the real game in a window, with the pointer and the back key only, and keeps a screenshot
 # of each. A headless driver of the same size, in step with it, says where each control stands and which screen
 # and overlays are up. Arguments: WIDTH HEIGHT t|n OUTPUT BUILD. Run under Xvfb; see scripts/walk.
-import json, subprocess, sys, os, time
+import atexit, json, subprocess, sys, os, time
 B = sys.argv[5]
 class Server:
     def __init__(self, data):
@@ -49,6 +49,8 @@ g=subprocess.Popen(args, stderr=gerr, stdout=gerr)
 win=subprocess.run(["timeout","60","xdotool","search","--sync","--onlyvisible","--pid",str(g.pid)],capture_output=True,text=True).stdout.split()[0]
 subprocess.run(["xdotool","windowfocus","--sync",win])
 d = Drv(s.url, f"{D}/drv", w, h, touch, extra_env={"QT_QPA_PLATFORM":"offscreen"})
+# A walk that breaks off (a full disk, a crash) leaves nothing running.
+atexit.register(lambda: [p.kill() for p in (d.p, g, s.p) if p.poll() is None])
 log=open(f"{D}/report.txt","w")
 def P(*a): print(*a, file=log, flush=True); print(*a, flush=True)
 n=[0]
