@@ -2,7 +2,7 @@
 # Plays every screen of the real game in a window, with the pointer and the back key only, and keeps a screenshot
 # of each. A headless driver of the same size, in step with it, says where each control stands and which screen
 # and overlays are up. Arguments: WIDTH HEIGHT t|n OUTPUT BUILD. Run under Xvfb; see scripts/walk.
-import json, subprocess, sys, os, time
+import atexit, json, subprocess, sys, os, time
 B = sys.argv[5]
 class Server:
     def __init__(self, data):
@@ -49,6 +49,8 @@ g=subprocess.Popen(args, stderr=gerr, stdout=gerr)
 win=subprocess.run(["timeout","60","xdotool","search","--sync","--onlyvisible","--pid",str(g.pid)],capture_output=True,text=True).stdout.split()[0]
 subprocess.run(["xdotool","windowfocus","--sync",win])
 d = Drv(s.url, f"{D}/drv", w, h, touch, extra_env={"QT_QPA_PLATFORM":"offscreen"})
+# A walk that breaks off (a full disk, a crash) leaves nothing running.
+atexit.register(lambda: [p.kill() for p in (d.p, g, s.p) if p.poll() is None])
 log=open(f"{D}/report.txt","w")
 def P(*a): print(*a, file=log, flush=True); print(*a, flush=True)
 n=[0]
@@ -72,9 +74,25 @@ def back(settle=2.5):
     subprocess.run(["xdotool","key","--window",win,"Escape"]); d.do(do="back"); wait(settle)
 def state():
     l=d.do(do="look"); return l.get("scene"), l.get("screen"), tuple(l.get("overlays",[]))
+least={}
+def measure(name):
+    """Reports controls on view that take presses on less than a finger (48 window pixels), texts that are cut,
+    and controls whose targets overlap, so that a press may land on the other."""
+    lay=d.do(do="layout"); free=set(d.do(do="look").get("controls",[]))
+    shown=[c for c in lay["controls"] if c["enabled"] and c["name"] in free]
+    for c in shown:
+        side=min(c["hit"]["w"],c["hit"]["h"])
+        if side<least.get("side",1e9): least.update(side=side, name=c["name"], at=name)
+        if side<48: P(f"  SMALL {c['name']} takes presses on {c['hit']['w']:.0f} x {c['hit']['h']:.0f}")
+    for i,a in enumerate(shown):
+        for b in shown[i+1:]:
+            A,B=a["hit"],b["hit"]
+            if min(A["x"]+A["w"],B["x"]+B["w"])-max(A["x"],B["x"])>1 and min(A["y"]+A["h"],B["y"]+B["h"])-max(A["y"],B["y"])>1:
+                P(f"  OVERLAP {a['name']} {b['name']}")
+    for t in lay["clipped"]: P(f"  CLIPPED {t['flaw']}: {t['text'][:60]!r} at {t['x']:.0f},{t['y']:.0f}")
 def faults():
     gerr.flush(); return [x for x in open(f"{D}/game.err") if x.startswith("fault")]
-wait(7); shot("home")
+wait(7); shot("home"); measure("home")
 home=d.do(do="look")["controls"]
 back(); shot("home-back-exit-dialog"); click("dialog.cancel"); P("exit dialog cancelled:", state())
 script=PATHS
@@ -85,7 +103,7 @@ for path in script:
         if c=="BACK": back()
         elif c.startswith("WAIT"): wait(float(c[4:]))
         else: click(c)
-    shot(name); P("  state:", state())
+    shot(name); P("  state:", state()); measure(name)
     for i in range(6):
         if state()==("menu","home",()): break
         st=state()
@@ -103,5 +121,6 @@ for path in script:
 shot("end")
 d.p.stdin.close(); d.p.wait(); g.terminate(); g.wait(); s.p.terminate()
 P("game faults:", faults())
-stuck = sum(1 for line in open(f"{D}/report.txt") if "STUCK" in line)
-sys.exit(1 if stuck or faults() else 0)
+P(f"smallest target: {least.get('side')} px, {least.get('name')} after {least.get('at')}")
+flaws = sum(1 for line in open(f"{D}/report.txt") if line.split()[:1] in (["STUCK"],["SMALL"],["CLIPPED"],["OVERLAP"]))
+sys.exit(1 if flaws or faults() else 0)

@@ -11,6 +11,13 @@ Json rectOf(const QQuickItem& item) {
             {"h", std::round(box.height())}};
 }
 
+/// Whether the item scrolls with a list, which shows its rows cut at its edges by design.
+bool scrolls(const QQuickItem& item) {
+    for (const QQuickItem* above = item.parentItem(); above; above = above->parentItem())
+        if (above->inherits("QQuickFlickable")) return true;
+    return false;
+}
+
 /// Why a shown text cannot be read whole, or an empty text when it can.
 QString flawOf(const QQuickItem& text, const QRectF& window) {
     if (text.property("text").toString().isEmpty() || text.opacity() == 0) return {};
@@ -21,11 +28,11 @@ QString flawOf(const QQuickItem& text, const QRectF& window) {
     if (!wraps && !shrinks && text.implicitWidth() > text.width() + spare) return "wider than its box";
     if (text.implicitHeight() > text.height() + spare && text.property("clip").toBool()) return "taller than its box";
     const QRectF box = text.mapRectToScene({0, 0, text.width(), text.height()});
-    if (!window.adjusted(-spare, -spare, spare, spare).contains(box)) return "outside the window";
+    if (!window.adjusted(-spare, -spare, spare, spare).contains(box) && !scrolls(text)) return "outside the window";
     return {};
 }
 
-/// Where every control on view stands, and which texts on view are clipped.
+/// Where every control on view stands and takes presses, and which texts on view are clipped.
 const Command layout("layout", [](Driver& driver, const Json&, Json& reply) {
     const QRectF window({}, driver.window().size());
     Json controls = Json::array();
@@ -33,6 +40,9 @@ const Command layout("layout", [](Driver& driver, const Json&, Json& reply) {
     for (QQuickItem* item : driver.shownItems()) {
         if (item->property("isControl").toBool() && !item->objectName().isEmpty()) {
             Json control = rectOf(*item);
+            // Where a press counts, which a small control makes larger than what it draws.
+            const auto* hit = item->property("hitArea").value<QQuickItem*>();
+            control["hit"] = rectOf(hit ? *hit : *item);
             control["name"] = item->objectName().toStdString();
             control["enabled"] = item->isEnabled();
             controls.push_back(control);

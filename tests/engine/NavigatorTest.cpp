@@ -26,6 +26,18 @@ TEST_F(Navigation, TheBackKeyWalksTheStackUnlessSomethingBlocksIt) {
     overlay.show();
     EXPECT_EQ(screenAfterBackKey(), "b");
     overlay.hide();
+
+    // A question over the screen takes the back key as its "no", and a notice without one keeps it.
+    ui::Overlay question("ask");
+    ui::Button no("ask.cancel");
+    listen(no.onClick, [&] { question.hide(); });
+    no.setVisible(false);
+    question.show();
+    EXPECT_EQ(screenAfterBackKey(), "b");
+    EXPECT_TRUE(question.visible());
+    no.setVisible(true);
+    EXPECT_EQ(screenAfterBackKey(), "b");
+    EXPECT_FALSE(question.visible());
     ui::Button("b.back").setEnabled(false);
     EXPECT_EQ(screenAfterBackKey(), "b");
     ui::Button("b.back").setEnabled(true);

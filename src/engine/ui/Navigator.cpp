@@ -38,11 +38,18 @@ void Navigator::goTo(const QString& screen) {
 
 void Navigator::pressBackKey() {
     const QStringList& overlays = registry().openOverlays;
-    const QString button = overlays.isEmpty() ? currentScreen() + ".back" : overlays.last() + ".close";
-    if (WidgetState* state = registry().findClaimed(button))
-        state->click();
-    else if (overlays.isEmpty())
-        onBackAtRoot.raise();
+    if (overlays.isEmpty()) {
+        if (WidgetState* state = registry().findClaimed(currentScreen() + ".back"))
+            state->click();
+        else
+            onBackAtRoot.raise();
+        return;
+    }
+    // A question is answered "no"; a notice with only its "OK" stays until it is read and pressed.
+    for (const char* button : {".close", ".cancel"}) {
+        WidgetState* state = registry().findClaimed(overlays.last() + button);
+        if (state && state->visible) return state->click();
+    }
 }
 
 void navigate(const QString& event) {

@@ -27,8 +27,8 @@ public:
     /// Empty until the first route is taken.
     QString currentScreen() const { return stack_.value(stack_.size() - 1); }
     void send(const QString& trigger);
-    /// Presses the top overlay's ".close" or else the screen's ".back" button; a screen that has none raises
-    /// `onBackAtRoot`.
+    /// Presses the top overlay's ".close" or, failing that, its ".cancel"; without an overlay the screen's ".back"
+    /// button, and on a screen that has none raises `onBackAtRoot`.
     void pressBackKey();
 
     Event<> onBackAtRoot;

@@ -96,8 +96,8 @@ public:
     explicit View(const QString& name);
 };
 
-/// A view that covers the screen. While it is the last one shown, the back key presses "<name>.close" if there
-/// is such a button, and otherwise does nothing.
+/// A view that covers the screen. While it is the last one shown, the back key presses "<name>.close" or else
+/// "<name>.cancel" if there is such a button on view, and otherwise does nothing.
 class Overlay : public View {
 public:
     explicit Overlay(const QString& name);

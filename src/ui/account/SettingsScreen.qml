@@ -21,6 +21,7 @@ Item {
             Label {
                 id: title
 
+                width: parent.width
                 size: Theme.fontHeading
                 bold: true
                 color: Theme.gold
@@ -35,6 +36,8 @@ Item {
     }
 
     ScreenHeader {
+        id: header
+
         screen: "settings"
         titleKey: "settings.title"
 
@@ -59,6 +62,7 @@ Item {
 
         anchors.centerIn: parent
         spacing: 24
+        layoutDirection: header.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
 
         Section {
             width: 680
@@ -102,9 +106,10 @@ Item {
         anchors.topMargin: 30
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 48
+        layoutDirection: header.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
 
         TextButton { name: "settings.privacy"; textKey: "settings.privacy" }
         TextButton { name: "settings.terms"; textKey: "settings.terms" }
-        Label { name: "settings.version"; height: 40; size: 19; color: Theme.textDim }
+        Label { name: "settings.version"; height: Theme.touch; size: 19; color: Theme.textDim }
     }
 }

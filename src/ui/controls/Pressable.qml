@@ -12,6 +12,7 @@ Item {
     property string action
     readonly property Widget widget: Widgets.get(name)
     readonly property alias pressed: area.pressed
+    readonly property alias hitArea: area
     readonly property bool isControl: true
 
     signal clicked
@@ -29,10 +30,12 @@ Item {
     MouseArea {
         id: area
 
-        // A small control still has a finger-sized target.
+        // A small control still has a finger-sized target: 48 window pixels, however small the scene is drawn.
+        readonly property real least: Math.max(48, 48 / Theme.scale)
+
         anchors.centerIn: parent
-        width: Math.max(parent.width, 48)
-        height: Math.max(parent.height, 48)
+        width: Math.max(parent.width, least)
+        height: Math.max(parent.height, least)
         cursorShape: Qt.PointingHandCursor
         onPressed: control.widget?.press()
         onReleased: control.widget?.release()

@@ -8,6 +8,8 @@ Item {
     required property string screen
     property alias titleKey: title.textKey
     default property alias extras: tail.data
+    // The title's language reads from the right.
+    readonly property alias rightToLeft: title.rightToLeft
 
     width: parent.width
     height: 104

@@ -16,7 +16,7 @@ MouseArea {
 
     objectName: name
     implicitWidth: 320
-    implicitHeight: 48
+    implicitHeight: Theme.touch
     visible: widget.visible
     enabled: widget.enabled
     preventStealing: true

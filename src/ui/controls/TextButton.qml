@@ -5,8 +5,8 @@ import Korvi
 Pressable {
     property alias textKey: caption.textKey
 
-    implicitWidth: caption.implicitWidth
-    implicitHeight: 40
+    implicitWidth: Math.max(caption.implicitWidth + 16, 60)
+    implicitHeight: Theme.touch
 
     Label {
         id: caption

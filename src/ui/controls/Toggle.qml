@@ -7,7 +7,7 @@ Pressable {
     readonly property bool checked: widget !== null && widget.checked
 
     implicitWidth: 80
-    implicitHeight: 44
+    implicitHeight: 48
     onClicked: widget?.toggle()
 
     Rectangle {

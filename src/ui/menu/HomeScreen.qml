@@ -73,7 +73,7 @@ Item {
                 width: grid.cellWidth
                 height: grid.cellHeight
 
-                Countdown { x: 18; y: parent.height - height - 20 }
+                Countdown { x: parent.rightToLeft ? parent.width - width - 18 : 18; y: parent.height - height - 20 }
             }
 
             ModeCard {

@@ -41,7 +41,8 @@ Pressable {
     Picture {
         id: picture
 
-        x: card.width - width - 10
+        // Beside the texts, on the side where they end.
+        x: card.rightToLeft ? 10 : card.width - width - 10
         y: 8
         width: card.featured ? card.width - 20 : Math.min(card.width * 0.48, height * 1.05)
         height: card.height - (card.featured ? 116 : 22)
@@ -49,9 +50,9 @@ Pressable {
     }
 
     Column {
-        x: 22
+        x: card.featured || !card.rightToLeft ? 22 : picture.width + 6
         y: card.featured ? card.height - height - 26 : (card.height - height - 6) / 2
-        width: card.featured ? card.width - 44 : picture.x - x + 4
+        width: card.featured ? card.width - 44 : card.width - picture.width - 28
         spacing: 2
 
         Label {

@@ -16,7 +16,7 @@ ListCell {
     Image {
         id: icon
 
-        x: 10
+        x: caption.rightToLeft ? cell.width - width - 10 : 10
         y: 7
         source: cell.row.productImage ?? ""
         width: 58
@@ -25,12 +25,16 @@ ListCell {
         sourceSize.height: Math.round(height * Theme.scale)
     }
 
+    // Beside the picture, which changes sides with the language; a long name shrinks to fit.
     Label {
-        anchors.left: icon.right
-        anchors.leftMargin: 12
-        anchors.right: parent.right
+        id: caption
+
+        x: rightToLeft ? 8 : icon.width + 22
+        width: cell.width - icon.width - 30
         anchors.verticalCenter: icon.verticalCenter
         textKey: cell.row.type ? "shop.category." + cell.row.type : ""
         bold: true
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.fontSmall
     }
 }

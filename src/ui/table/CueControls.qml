@@ -11,7 +11,7 @@ Item {
 
     MouseArea {
         anchors.right: parent.right
-        width: 112
+        width: 130
         height: parent.height
     }
 

@@ -18,6 +18,18 @@ View {
         name: "hud.opponent"
     }
 
+    // Keeps the sign readable over the room's walls in 3D.
+    Rectangle {
+        anchors.centerIn: parent
+        visible: !pot.shown
+        width: 76
+        height: width
+        radius: width / 2
+        color: Qt.alpha(Theme.ground, 0.8)
+        border.color: Qt.alpha(Theme.gold, 0.5)
+        border.width: 2
+    }
+
     Label {
         anchors.centerIn: parent
         visible: !pot.shown

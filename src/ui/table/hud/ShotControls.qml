@@ -3,22 +3,23 @@ import Korvi
 
 View {
     name: "hud.shotControls"
-    width: 112
+    // Two finger-sized targets side by side, even when the scene is drawn at four fifths of its size.
+    width: 130
     height: 200
 
     IconButton {
         name: "hud.jump"
         icon: "jump"
-        size: 48
+        size: 56
         tint: widget.checked ? Theme.emerald : Theme.slate
         onClicked: widget.toggle()
     }
 
     IconButton {
-        x: 54
+        x: 64
         name: "hud.assist"
         icon: "assist"
-        size: 48
+        size: 56
         tint: Theme.blue
 
         Rectangle {
@@ -43,16 +44,16 @@ View {
     }
 
     Card {
-        y: 58
-        width: 102
+        y: 66
+        width: 120
         height: 130
 
         Toggle {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 12
+            y: 8
             name: "hud.autoShot"
-            width: 76
-            height: 40
+            width: 80
+            height: 48
         }
 
         // A button while the shot is fired by hand, and the toggle's caption otherwise.
@@ -62,7 +63,7 @@ View {
             x: 8
             y: 62
             name: "hud.shot"
-            width: 86
+            width: 104
             height: 60
             opacity: 1
 
