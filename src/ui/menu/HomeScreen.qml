@@ -79,7 +79,7 @@ Item {
                 height: grid.cellHeight
 
                 Countdown {
-                    // Pressed or dimmed, the card draws over the clock.
+                    // A pressed card shrinks and a dimmed one shades its clock: the clock then stays on it.
                     readonly property bool lifted: home.clockLayer !== null && home.clockLayer.visible
                                                    && tournament.scale === 1 && !tournament.dimmed
                     readonly property point place: Qt.point(18, tournament.height - height - 20)
