@@ -22,10 +22,12 @@ public:
 
 private:
     void paint();
+    void awaitFrameBefore();
 
     QQuickWindow& window_;
     Viewfinder viewfinder_;
     std::unique_ptr<FramePainter> painter_;
+    void* frameHandedOver_ = nullptr; // the sync object of the last frame given to the driver
 };
 
 } // namespace korvi

@@ -5,6 +5,9 @@ Item {
     id: home
 
     readonly property bool offline: Widgets.get("home.offline").visible
+    // Where the tournament's clock shows while this screen rests, at the same place: the scene keeps the screen as a
+    // picture, and the clock changes each second. This screen then lies at the item's origin.
+    property Item clockLayer: null
 
     component DockButton: IconButton {
         property bool locked: false
@@ -66,6 +69,8 @@ Item {
             spacing: Theme.gap
 
             ModeCard {
+                id: tournament
+
                 name: "home.tournament"
                 art: "tournament"
                 tint: "#7a48cf"
@@ -73,7 +78,17 @@ Item {
                 width: grid.cellWidth
                 height: grid.cellHeight
 
-                Countdown { x: parent.rightToLeft ? parent.width - width - 18 : 18; y: parent.height - height - 20 }
+                Countdown {
+                    // A pressed card shrinks and a dimmed one shades its clock: the clock then stays on it.
+                    readonly property bool lifted: home.clockLayer !== null && home.clockLayer.visible
+                                                   && tournament.scale === 1 && !tournament.dimmed
+                    readonly property point place: Qt.point(tournament.rightToLeft ? tournament.width - width - 18 : 18,
+                                                           tournament.height - height - 20)
+
+                    parent: lifted ? home.clockLayer : tournament
+                    x: place.x + (lifted ? modes.x + grid.x + tournament.x : 0)
+                    y: place.y + (lifted ? modes.y + grid.y + tournament.y : 0)
+                }
             }
 
             ModeCard {

@@ -2,9 +2,29 @@ import QtQuick
 import Korvi
 
 Item {
-    Backdrop {}
+    // The backdrop and the home screen, kept as one picture that is drawn again only when something in it changes.
+    // The home screen's clock ticks each second over the picture instead, so that a tick costs one copy of it.
+    Item {
+        anchors.fill: parent
+        layer.enabled: true
+        // As many pixels as it covers on the screen, so that the copy is exact; the window's pixel ratio comes on top.
+        // The linter does not know that whole reals pass for a size in pixels.
+        // qmllint disable type
+        layer.textureSize: Qt.size(Math.ceil(width * Theme.scale), Math.ceil(height * Theme.scale))
+        // qmllint enable type
 
-    Page { name: "home"; HomeScreen {} }
+        Backdrop {}
+
+        Page { id: home; name: "home"; HomeScreen { clockLayer: homeClock } }
+    }
+
+    // Holds the clock while the home screen rests; while it fades, the clock stays on its card.
+    Item {
+        id: homeClock
+
+        anchors.fill: parent
+        visible: home.opacity === 1
+    }
     Page { name: "login"; LoginScreen {} }
     Page { name: "emailLogin"; EmailLoginScreen {} }
     Page { name: "signUp"; SignUpScreen {} }

@@ -14,6 +14,7 @@ Pressable {
     // Kept clear of the texts where a line ends, for a button there; it changes sides with the language.
     property real trailingSpace: 0
     readonly property bool rightToLeft: title.rightToLeft
+    readonly property alias dimmed: shade.visible
 
     enabled: widget.enabled && !locked
     opacity: 1
@@ -80,6 +81,8 @@ Pressable {
     }
 
     Rectangle {
+        id: shade
+
         anchors.fill: parent
         z: 1
         visible: card.locked || !card.widget.enabled
