@@ -3,10 +3,13 @@ import Korvi
 
 Item {
     // The backdrop and the home screen, kept as one picture that is drawn again only when something in it changes.
-    // The home screen's clock ticks each second over the picture instead, so that a tick costs one copy of it.
+    // The home screen's clock ticks each second over the picture instead, so that a tick costs one copy of it. The
+    // software renderer keeps no such pictures, and redraws only what changed anyway.
     Item {
+        id: homePicture
+
         anchors.fill: parent
-        layer.enabled: true
+        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
         // As many pixels as it covers on the screen, so that the copy is exact; the window's pixel ratio comes on top.
         // The linter does not know that whole reals pass for a size in pixels.
         // qmllint disable type
@@ -23,7 +26,7 @@ Item {
         id: homeClock
 
         anchors.fill: parent
-        visible: home.opacity === 1
+        visible: homePicture.layer.enabled && home.opacity === 1
     }
     Page { name: "login"; LoginScreen {} }
     Page { name: "emailLogin"; EmailLoginScreen {} }
