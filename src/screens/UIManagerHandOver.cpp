@@ -46,7 +46,7 @@ void UIManager::OnJoinedRandomRoom(bool roomJoined, const std::optional<Room>&) 
     });
 }
 
-void UIManager::GoToPLayWithPlayer(Handle<PlayerProfileUI> playerUI) {
+void UIManager::GoToPLayWithPlayer(const Handle<PlayerProfileUI>& playerUI) {
     if (playerUI && playerUI->player() && NetworkManager::mainPlayer->canPlayOnLine())
         networkGameAdapter->OnGoToPLayWithPlayer(playerUI->player());
 }
