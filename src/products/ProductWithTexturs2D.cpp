@@ -29,8 +29,10 @@ Routine ProductWithTexturs2D::SetSources() {
 }
 
 void ProductWithTexturs2D::takeBuiltInPictures() {
-    if (const auto& builtIn = productProfile->data.defaultProductProfile)
-        chosenPictures = QList<Texture>(builtIn->sources.begin(), builtIn->sources.end());
+    const auto& builtIn = productProfile->data.defaultProductProfile;
+    if (!builtIn) return;
+    const std::vector<Texture>& sources = builtIn->sources;
+    chosenPictures = QList<Texture>(sources.begin(), sources.end());
 }
 
 void ProductWithTexturs2D::takeFetchedPictures() {
