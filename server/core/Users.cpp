@@ -40,7 +40,7 @@ Users::Users(Database& database) : db_(database) {
 
 QString Users::create(const QString& name, int loginType) {
     constexpr int firstNumber = 1001;
-    const QString id = newId();
+    QString id = newId();
     const QString number = QString::number(firstNumber + db_.value("SELECT max(rowid) FROM users").toLongLong());
     db_.run("INSERT INTO users (id, userName, name, loginType) VALUES (?, ?, ?, ?)",
             {id, "player" + number, name.isEmpty() ? "Guest " + number : name, loginType});

@@ -19,6 +19,8 @@ public:
     std::vector<std::function<void(const QString& userId)>> onCreated;
 
     std::optional<Row> find(const QString& userId);
+    /// The user's record. Throws a 404.
+    Row require(const QString& userId);
     /// For operators: the id of the one user with that id, e-mail, user name or name. Throws `Failure`.
     QString identify(const QString& anyName);
     /// The API's user record without what only its owner may see. Throws a 404.
@@ -37,8 +39,6 @@ public:
     void requireActive(const QString& userId);
 
 private:
-    Row require(const QString& userId);
-
     Database& db_;
 };
 

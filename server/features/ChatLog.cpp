@@ -36,7 +36,9 @@ QJsonObject ChatLog::append(const QString& userId, bool fromAdmin, const QString
     const QString id = newId();
     db_.run("INSERT INTO chat VALUES (NULL, ?, ?, ?, ?, ?, ?)",
             {id, userId, fromAdmin, !fromAdmin, text, QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)});
-    return wireForm(*db_.row("SELECT * FROM chat WHERE id = ?", {id}));
+    const auto stored = db_.row("SELECT * FROM chat WHERE id = ?", {id});
+    if (!stored) throw Failure(500, "The message was not kept");
+    return wireForm(*stored);
 }
 
 Reply ChatLog::page(const QString& userId, int number) {

@@ -19,7 +19,7 @@ constexpr int cueCount = std::size(cues);
 QJsonArray boughtCues(const Row& user) { return QJsonDocument::fromJson(user["boughtCues"].toByteArray()).array(); }
 
 Reply list(Server& server, const Request& request) {
-    const QJsonArray owned = boughtCues(server.users.find(request.userId).value());
+    const QJsonArray owned = boughtCues(server.users.require(request.userId));
     QJsonArray entries;
     for (int number = 0; number < cueCount; ++number)
         entries.append(QJsonObject{{"_id", "cue" + QString::number(number)},
@@ -32,7 +32,7 @@ Reply list(Server& server, const Request& request) {
 
 Reply purchase(Server& server, const Request& request) {
     const auto number = static_cast<int>(request.integer("cueType", 0, cueCount - 1));
-    const Row user = server.users.find(request.userId).value();
+    const Row user = server.users.require(request.userId);
     QJsonArray owned = boughtCues(user);
     if (owned.contains(number)) return Reply::refused(409, "You already own this cue");
     if (user["currentGold"].toLongLong() < cues[number].price) return Reply::refused(402, "Not enough coins");

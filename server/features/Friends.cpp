@@ -8,7 +8,7 @@ constexpr int lastTheme = 4;
 constexpr int lastRegion = 12;
 constexpr int friendMatchMode = 3;
 constexpr int mostHits = 50;
-constexpr qint64 challengeLifetime = 24 * 60 * 60; // seconds
+constexpr qint64 challengeLifetime = qint64{24} * 60 * 60; // seconds
 
 /// Friend lists and challenges. A list is its owner's alone: adding somebody changes nothing for that player.
 class Friends {

@@ -8,7 +8,7 @@
 namespace korvi::server {
 namespace {
 
-constexpr qint64 day = 24 * 60 * 60 * 1000; // milliseconds
+constexpr qint64 day = qint64{24} * 60 * 60 * 1000; // milliseconds
 constexpr qint64 duration = 7 * day;
 constexpr int gamesADay = 10;
 constexpr int gamesInAll = 50;
@@ -73,7 +73,9 @@ void League::endNow() {
 }
 
 QJsonObject League::details() {
-    const Row tournament = db_.row("SELECT * FROM tournaments WHERE id = ?", {runningId()}).value();
+    const auto running = db_.row("SELECT * FROM tournaments WHERE id = ?", {runningId()});
+    if (!running) throw Failure(500, "No tournament is running");
+    const Row& tournament = *running;
     return {{"_id", tournament["id"].toString()},
             {"name", "PRO Tournament"},
             {"firstPrize", prizes[0]},

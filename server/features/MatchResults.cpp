@@ -52,7 +52,7 @@ bool MatchResults::report(const QString& reporter, const QString& winner, const 
 }
 
 void MatchResults::settle(const MatchResult& result) {
-    if (result.winner != computerId) server_.users.credit(result.winner, 2 * result.terms.fee());
+    if (result.winner != computerId) server_.users.credit(result.winner, 2 * qint64{result.terms.fee()});
     db_.run(R"(UPDATE users SET experience = min(experience + ?, ?), gamesPlayed = gamesPlayed + 1,
                gamesWon = gamesWon + 1, winStreak = winStreak + 1, bestWinStreak = max(bestWinStreak, winStreak + 1)
                WHERE id = ?)",

@@ -8,7 +8,7 @@
 namespace korvi::server {
 namespace {
 
-constexpr qint64 linkLifetime = 60 * 60; // seconds
+constexpr qint64 linkLifetime = qint64{60} * 60; // seconds
 constexpr int codeBytes = 24;
 
 Reply page(const QByteArray& content) {

@@ -12,7 +12,7 @@ Reply getUser(Server& server, const Request& request) {
 /// A field that is left out keeps its value.
 Reply updateUser(Server& server, const Request& request) {
     if (request.json.isEmpty()) throw Failure(400, "Nothing to change");
-    const Row stored = *server.users.find(request.userId);
+    const Row stored = server.users.require(request.userId);
     const auto sent = [&](const char* name) {
         if (!request.json.contains(name)) return stored[name].toLongLong();
         using Limits = std::numeric_limits<qint64>;

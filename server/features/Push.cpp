@@ -7,8 +7,8 @@
 namespace korvi::server {
 namespace {
 
-constexpr int shortestDeviceToken = 16;      // the game's placeholder, which all installations share, is shorter
-constexpr qint64 holdingTime = 24 * 60 * 60; // seconds
+constexpr int shortestDeviceToken = 16; // the game's placeholder, which all installations share, is shorter
+constexpr qint64 holdingTime = qint64{24} * 60 * 60; // seconds
 constexpr int longestTopic = 100;
 constexpr int mostTopics = 100; // for one installation
 

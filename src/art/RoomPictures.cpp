@@ -53,7 +53,7 @@ void paintTiles(QPainter& painter, const TableStyle& style) {
 void paintWainscot(QPainter& painter, const TableStyle& style, double top) {
     const QColor wood = style.wood.darker(190);
     paintWood(painter, {0, top, bay.width(), bay.bottom() - top}, wood, wood.darker(200), 5);
-    for (double x = 5; x < bay.width(); x += 40) {
+    for (int x = 5; x < bay.width(); x += 40) {
         const QRectF panel(x, top + 10, 30, bay.bottom() - top - 24);
         painter.fillRect(panel.translated(0.7, 0.7), faded(Qt::white, 0.1));
         painter.fillRect(panel, faded(wood.darker(220), 0.75));
@@ -86,7 +86,8 @@ void paintFramedBalls(QPainter& painter, const QRectF& frame, const TableStyle& 
 
 void paintCueRack(QPainter& painter, double left, const TableStyle& style) {
     for (const double y : {88.0, 152.0}) painter.fillRect(QRectF(left, y, 46, 5), style.wood.darker(120));
-    for (double x = left + 7; x < left + 42; x += 8) {
+    for (int offset = 7; offset < 42; offset += 8) {
+        const double x = left + offset;
         painter.setBrush(
             ramp({0, 60}, {0, 154}, {{0, QColor(0xd9bd88)}, {0.6, QColor(0xb8935a)}, {0.61, QColor(0x2a1410)}}));
         painter.drawPolygon(QPolygonF({{x - 0.5, 60}, {x + 0.5, 60}, {x + 1.3, 154}, {x - 1.3, 154}}));
@@ -94,7 +95,7 @@ void paintCueRack(QPainter& painter, double left, const TableStyle& style) {
 }
 
 void paintPanelledWall(QPainter& painter, const TableStyle& style) {
-    for (double x = 0; x < bay.width(); x += 10) painter.fillRect(QRectF(x, 0, 4, dadoLevel), faded(Qt::black, 0.14));
+    for (int x = 0; x < bay.width(); x += 10) painter.fillRect(QRectF(x, 0, 4, dadoLevel), faded(Qt::black, 0.14));
     paintWainscot(painter, style, dadoLevel);
     for (const double x : {80.0, 240.0}) paintSconce(painter, {x, 104}, style);
     paintFramedBalls(painter, {124, 86, 72, 42}, style);
@@ -103,7 +104,7 @@ void paintPanelledWall(QPainter& painter, const TableStyle& style) {
 
 void paintNeonWall(QPainter& painter, const TableStyle& style) {
     for (int course = 0; course < 25; ++course)
-        for (double x = course % 2 ? -10 : 0; x < bay.width(); x += 20)
+        for (int x = course % 2 ? -10 : 0; x < bay.width(); x += 20)
             painter.fillRect(QRectF(x, course * 8, 19.2, 7.2), faded(Qt::white, 0.045));
     QPainterPath skirting({-5, 182}), rack, ring;
     skirting.lineTo(325, 182);
@@ -139,11 +140,13 @@ void paintCity(QPainter& painter, const QColor& glow) {
     painter.fillRect(windowPane, ramp(windowPane.topLeft(), windowPane.bottomLeft(),
                                       {{0.2, QColor(0x0d1440)}, {0.7, QColor(0x7a3a86)}, {1, QColor(0xf08a5d)}}));
     Random random(3);
-    for (double x = windowPane.left(); x < windowPane.right() - 11; x += 11.5) {
+    constexpr double towerPitch = 11.5;
+    for (int column = 0; windowPane.left() + towerPitch * column < windowPane.right() - 11; ++column) {
+        const double x = windowPane.left() + towerPitch * column;
         const QRectF tower(QPointF(x, random.range(84, 130)), QPointF(x + 10.5, windowPane.bottom()));
         painter.fillRect(tower, QColor(0x0c1028).lighter(random.range(100, 170)));
-        for (double y = tower.top() + 2; y < tower.bottom() - 1; y += 3)
-            for (const double across : {1.5, 4.5, 7.5})
+        for (int storey = 0; tower.top() + 2 + 3 * storey < tower.bottom() - 1; ++storey)
+            for (const double y = tower.top() + 2 + 3 * storey; const double across : {1.5, 4.5, 7.5})
                 if (random.value() < 0.45f) painter.fillRect(QRectF(x + across, y, 1.5, 1.5), glow);
     }
 }

@@ -47,6 +47,8 @@ void paintRail(QPainter& painter, const TableStyle& style, double clothHalfSpan,
                                  {0.3, faded(Qt::white, 0.02)},
                                  {0.8, faded(Qt::black, 0.05)},
                                  {1, faded(Qt::black, 0.2)}}));
+    // Added up on purpose: counting whole divisions would round the sights, and so the pictures, differently.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (double x = sightSpacing - clothHalfSpan; x < clothHalfSpan - sightSpacing / 2; x += sightSpacing)
         paintSight(painter, {x, rail.top() + railWidth * 0.4}, style.metal);
 }

@@ -45,8 +45,9 @@ std::vector<Vec3> innerOutline(RoundPockets way) {
     std::vector<Vec3> outline;
     const auto runTo = [&outline](Vec3 end) {
         const Vec3 start = outline.back();
-        const float steps = std::ceil(glm::distance(start, end) / longestStep);
-        for (float step = 1; step <= steps; ++step) outline.push_back(korvi::mix(start, end, step / steps));
+        const auto steps = static_cast<int>(std::ceil(glm::distance(start, end) / longestStep));
+        for (int step = 1; step <= steps; ++step)
+            outline.push_back(korvi::mix(start, end, static_cast<float>(step) / static_cast<float>(steps)));
     };
     for (const Hole& hole : holes()) {
         const auto rim = hole.arc(hole.railStart, hole.railEnd - (way == RoundPockets::Behind ? 0 : fullTurn));

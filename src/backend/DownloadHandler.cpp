@@ -12,7 +12,7 @@ namespace korvi {
 namespace {
 
 constexpr int maxDownloads = 3;
-constexpr qint64 freshSeconds = 8 * 24 * 60 * 60;
+constexpr qint64 freshSeconds = qint64{8} * 24 * 60 * 60;
 constexpr double progressInterval = 0.1; // seconds
 constexpr const char* indexKey = "GetImageData";
 

@@ -41,8 +41,8 @@ void get(const QString& url, RequestCallback callback) {
     WebService::Instance()->SendRequest(url, {}, std::move(callback), "GET");
 }
 
-void requestRoom(const QString& url, const GameManager::MatchCallback& callback) {
-    get(url, unowned([callback](bool ok, const QString& text) {
+void requestRoom(const QString& url, GameManager::MatchCallback callback) {
+    get(url, unowned([callback = std::move(callback)](bool ok, const QString& text) {
             const auto reply = ok ? parseRecord<MatchmakingResponse>(text) : std::nullopt;
             const bool namesRoom = reply && reply->data && !reply->data->roomId.isEmpty();
             callback(namesRoom ? reply->data : std::nullopt);
@@ -107,11 +107,11 @@ void GameManager::LoginSocket(const QString& UserID, const QString& AccessToken)
 void GameManager::GetSubscriptionTopics() { get(GET_SUBSCRIPTIONS(), unowned(applyTopics)); }
 
 void GameManager::FindMatch(int theme, MatchCallback callback) {
-    requestRoom(findMatchURL() + QString("/%1/%2").arg(static_cast<int>(curGameMode)).arg(theme), callback);
+    requestRoom(findMatchURL() + QString("/%1/%2").arg(static_cast<int>(curGameMode)).arg(theme), std::move(callback));
 }
 
 void GameManager::FindMatch(MatchCallback callback) {
-    requestRoom(findMatchURL() + QString("/%1").arg(static_cast<int>(curGameMode)), callback);
+    requestRoom(findMatchURL() + QString("/%1").arg(static_cast<int>(curGameMode)), std::move(callback));
 }
 
 void GameManager::StartTournamentMatch(const TournamentMatchInfo& matchInfo, RequestCallback callback) {

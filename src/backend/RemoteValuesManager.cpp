@@ -63,7 +63,8 @@ void RemoteValuesManager::SelectMultiplayerProtocol(const RemoteValues& remoteVa
 
 void RemoteValuesManager::checkVersion(const QString& text) {
     const auto update = parseRecord<GameUpdateValues>(text);
-    const auto newest = update ? parseVersion(update->version) : std::nullopt;
+    if (!update) return;
+    const auto newest = parseVersion(update->version);
     if (!newest) return;
     const bool isNewer = newest > parseVersion(KORVI_VERSION);
     onGameUpdateAvailable.raise(isNewer, isNewer && update->isMajor);

@@ -28,7 +28,8 @@ void SignInManager::CheckLinkWithSocial(LinkType kind, const QString& socialID, 
                                         const QString& photoURL, const QString& name) {
     socialSignInType = SocialSignInType::LINK;
     const korvi::CheckLinkWithSocial request{name, socialID, photoURL, kind};
-    post(CHECK_SOCIAL_LINK_URL, toJson(request), bind([this, callback](bool ok, const QString& text) {
+    post(CHECK_SOCIAL_LINK_URL, toJson(request),
+         bind([this, callback = std::move(callback)](bool ok, const QString& text) {
              const SignInCallBack reply = signInReply(ok, text);
              if (reply.statusCode == LinkStatus::emailNotVerified) return callback(true, false, reply);
              if (reply.statusCode == LinkStatus::heldByAnother) return callback(true, true, reply);
@@ -41,7 +42,7 @@ void SignInManager::LinkWithSocial(LinkType kind, const QString& socialID, LinkC
                                    const QString& photoURL, const QString& name) {
     socialSignInType = SocialSignInType::LINK;
     const korvi::LinkWithSocial request{name, socialID, photoURL, keepLinkedData, kind, FirebaseHandler::deviceToken};
-    post(LINK_SOCIAL_URL, toJson(request), bind([this, callback](bool ok, const QString& text) {
+    post(LINK_SOCIAL_URL, toJson(request), bind([this, callback = std::move(callback)](bool ok, const QString& text) {
              const SignInCallBack reply = signInReply(ok, text);
              const bool linked = OnSignIn(reply);
              callback(linked, linked ? reply : SignInCallBack());

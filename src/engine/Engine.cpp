@@ -53,10 +53,12 @@ void Engine::tick(double elapsed) {
 
 void Engine::stepPhysics() {
     constexpr double slack = 1e-9; // three frames of 1/60 s are ten steps, whatever the rounding
-    for (unsteppedTime_ += time.delta_; unsteppedTime_ + slack >= stepTime; unsteppedTime_ -= stepTime) {
+    unsteppedTime_ += time.delta_;
+    while (unsteppedTime_ + slack >= stepTime) {
         scenes.forEachRunning([](Component& component) { component.onPhysicsStep(); });
         scenes.forEachRunning([](Component& component) { component.onAdvanceWorld(); });
         scheduler.resume(Wait::Phase::PhysicsStep);
+        unsteppedTime_ -= stepTime;
     }
 }
 

@@ -51,7 +51,7 @@ PlayerProfileDataInfo signedInPlayer(const Texture& image, const QString& imageU
 }
 
 PlayerProfilePtr replaceMainPlayer(const PlayerProfileDataInfo& info, const char* logPrefix) {
-    const auto profile = NetworkManager::mainPlayer = std::make_shared<PlayerProfile>(info);
+    auto profile = NetworkManager::mainPlayer = std::make_shared<PlayerProfile>(info);
     Log::info(logPrefix + profile->imageURL);
     NetworkManager::OnMainPlayerLoaded.raise(profile);
     return profile;

@@ -39,7 +39,7 @@ void NetworkManager::LoadPlayers() {
 
 const PlayerProfiles& NetworkManager::players() {
     if (!listedPlayers) LoadPlayers();
-    return *listedPlayers;
+    return *listedPlayers; // NOLINT(bugprone-unchecked-optional-access): loading fills it
 }
 
 PlayerProfiles NetworkManager::friends() {

@@ -114,8 +114,9 @@ Json PunNetwork::getRoomProperties(int themeIndex, bool isTounamentMatch, bool i
 }
 
 std::optional<int> PunNetwork::roomTheme() {
-    if (!roomService().inRoom()) return std::nullopt;
-    return jsonField<std::optional<int>>(roomService().room()->properties, themeProperty);
+    const auto& room = roomService().room();
+    if (!roomService().inRoom() || !room) return std::nullopt;
+    return jsonField<std::optional<int>>(room->properties, themeProperty);
 }
 
 // A listed room is named by its creator's profile text, so the lobby doubles as a list of waiting players.

@@ -41,7 +41,7 @@ void LocalizedComponent::ConfigureComponent() {
 void LocalizedComponent::UpdateAlignment() {
     const Qt::Alignment before(m_TextMesh.alignment);
     const Qt::Alignment after = m_TextMesh.rightToLeft ? GetRightAlignment(before) : GetLeftAlignment(before);
-    m_TextMesh.alignment = after.toInt();
+    m_TextMesh.alignment = static_cast<int>(after.toInt()); // QML reads alignments as whole numbers
     if (after != before) m_TextMesh.marginsSwapped = !m_TextMesh.marginsSwapped;
 }
 

@@ -16,12 +16,12 @@ void silenceTicking() {
 
 } // namespace
 
-void BallPoolGameManager::Initialize(Handle<PhysicsManager> physics, Handle<BallPoolAIManager> ai,
+void BallPoolGameManager::Initialize(const Handle<PhysicsManager>& physics, Handle<BallPoolAIManager> ai,
                                      std::vector<Handle<Ball>> tableBalls) {
     instance = this;
     balls = std::move(tableBalls);
     physicsManager = physics;
-    aiManager = ai;
+    aiManager = std::move(ai);
     listen(physics->OnStartShot, &BallPoolGameManager::OnStartShot);
     listen(physics->OnEndShot, &BallPoolGameManager::OnEndShot);
     listen(physics->OnBallMove, [this](int ballId, Vec3, Vec3, Vec3) { showMotion(*balls[ballId]); });

@@ -52,7 +52,8 @@ public:
     bool gameIsComplite = false;
     QString gameInfoText;
 
-    void Initialize(Handle<PhysicsManager> physics, Handle<BallPoolAIManager> ai, std::vector<Handle<Ball>> tableBalls);
+    void Initialize(const Handle<PhysicsManager>& physics, Handle<BallPoolAIManager> ai,
+                    std::vector<Handle<Ball>> tableBalls);
     /// Takes the clock of the driving device; 1 or more is a time-out.
     void SetPlayTime(float time01);
     void EndTime();

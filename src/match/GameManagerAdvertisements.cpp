@@ -10,8 +10,10 @@ namespace {
 /// Off while no rules have arrived.
 KorviPool::Ads advertisementRule(bool isTournament) {
     const auto controller = AdMobController::Instance();
-    if (!controller || !controller->AdsConditionsData) return {};
-    const AdsConditions& rules = *controller->AdsConditionsData;
+    if (!controller) return {};
+    const auto& known = controller->AdsConditionsData;
+    if (!known) return {};
+    const AdsConditions& rules = *known;
     return (isTournament ? rules.TournamentAds : rules.OnevsOneAds).value_or(KorviPool::Ads{});
 }
 

@@ -124,8 +124,8 @@ public:
                           const QString& cancelButtonText);
     void HidePopup() { notificationUI.notificationView.hide(); }
     /// Compares the player's coins with the theme's fee, and says so when they fall short.
-    void TryAndPlayGame(int themeIndex, const QString& id, Callback<> onHaveEnoughCoins,
-                        Callback<> onNotEnoughCoins = {});
+    void TryAndPlayGame(int themeIndex, const QString& id, const Callback<>& onHaveEnoughCoins,
+                        const Callback<>& onNotEnoughCoins = {});
     /// Asks first whether to leave this match.
     void AcceptChallenge(const QString& id);
     static void DeclineChallenge(const QString& id);

@@ -42,7 +42,8 @@ void GameUIController::GetProfilePic(const QString& url, Callback<bool, Texture>
 
 Routine GameUIController::FetchProfilePic(QString url, Callback<bool, Texture> callback1,
                                           Callback<bool, Texture, QString> callback2, QString ID) {
-    return fetchProfilePicture(std::move(url), bind([=](bool fetched, const Texture& picture) {
+    return fetchProfilePicture(std::move(url), bind([callback1 = std::move(callback1), callback2 = std::move(callback2),
+                                                     ID = std::move(ID)](bool fetched, const Texture& picture) {
                                    callback1(fetched, picture);
                                    callback2(fetched, picture, ID);
                                }));

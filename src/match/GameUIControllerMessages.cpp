@@ -86,8 +86,8 @@ void GameUIController::OnAppOpenedThroughNotification(const FriendNotificationDa
     }));
 }
 
-void GameUIController::TryAndPlayGame(int themeIndex, const QString&, Callback<> onHaveEnoughCoins,
-                                      Callback<> onNotEnoughCoins) {
+void GameUIController::TryAndPlayGame(int themeIndex, const QString&, const Callback<>& onHaveEnoughCoins,
+                                      const Callback<>& onNotEnoughCoins) {
     const auto stake = themeDetail.find(themeIndex);
     if (stake == themeDetail.end()) return;
     const auto [win, fee] = stake->second;

@@ -67,7 +67,7 @@ Routine GameUIController::refreshRecord() {
             bind([reply](bool ok, const QString& text) { *reply = ok ? text : ""; }));
         co_await until([&reply] { return reply->has_value(); });
 
-        const auto user = replyData<User>(true, **reply);
+        const auto user = replyData<User>(true, reply->value_or(QString()));
         if (user && user->gamesPlayed > Player::PlayerData().gamesPlayed) co_return adoptResults(*user);
         co_await seconds(secondsBetweenAttempts);
     }

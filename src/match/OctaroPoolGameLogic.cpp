@@ -36,7 +36,7 @@ void assignGroups(int pocketedBallId) {
 // Each of these three gives its message.
 
 QString judgeBreak() {
-    const QString nothingToSay = " "; // not empty, which keeps the foul messages away from the break
+    QString nothingToSay = " "; // not empty, which keeps the foul messages away from the break
     if (state.cueBallHasHitRightBall && state.hasRightBallInPocket) return nothingToSay;
     state.needToChangeTurn = true;
     if (state.ballsHitBoardCount >= cushionsOfAFairBreak) return nothingToSay;

@@ -23,12 +23,13 @@ void OctaroPoolPlayer::OnDeactivate() { checkIsBlackInEnd = isBlack = isCueBall 
 void OctaroPoolPlayer::SetActiveBalls(const std::vector<Handle<Ball>>& tableBalls) {
     if (tableBalls.empty()) return;
     BallPoolPlayer::SetActiveBalls(tableBalls);
-    std::erase_if(*balls, [this](const Handle<Ball>& ball) { return !PlayerHasSomeBallType(*this, ball->id); });
-    if (!balls->empty() || !OctaroPoolGameLogic::gameState().playersHasBallType) return;
+    std::vector<Handle<Ball>>& active = balls.value(); // NOLINT(bugprone-unchecked-optional-access): just set
+    std::erase_if(active, [this](const Handle<Ball>& ball) { return !PlayerHasSomeBallType(*this, ball->id); });
+    if (!active.empty() || !OctaroPoolGameLogic::gameState().playersHasBallType) return;
 
     if (const Handle<Ball> black = OctaroPoolGameLogic::GetBlackBall(tableBalls); black && !black->inPocket()) {
         checkIsBlackInEnd = true;
-        balls->push_back(black);
+        active.push_back(black);
     }
 }
 

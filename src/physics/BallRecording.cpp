@@ -48,7 +48,7 @@ void Ball::closeRecord() {
 }
 
 QString Ball::append() {
-    const QString text = mechanicalStateData();
+    QString text = mechanicalStateData();
     moveData += text;
     send(text);
     return text;

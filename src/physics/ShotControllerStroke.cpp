@@ -100,7 +100,7 @@ void ShotController::DecreaseAICount() {
 }
 
 void ShotController::strike(Impulse impulse) {
-    physicsManager->impulse = impulse;
+    physicsManager->impulse = std::move(impulse);
     physicsManager->StartShot(*cueBall->listener);
 }
 

@@ -18,8 +18,9 @@ void deliver(Callback<Result> receiver, Result result) {
 
 void AccountProvider::signIn(const ProviderRequest&, Callback<ProviderResult> onResult) {
     const auto chooser = AccountChooser::Instance();
-    if (!chooser) return deliver(onResult, {.error = "No account can be chosen here"});
-    chooser->choose(title_, unowned([this, onResult](const std::optional<ProviderAccount>& chosen) {
+    if (!chooser) return deliver(std::move(onResult), {.error = "No account can be chosen here"});
+    chooser->choose(title_,
+                    unowned([this, onResult = std::move(onResult)](const std::optional<ProviderAccount>& chosen) {
                         if (!chosen) return onResult({.cancelled = true});
                         remember(chosen);
                         onResult({.account = *chosen, .accessCode = accessCode_});

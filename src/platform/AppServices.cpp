@@ -34,7 +34,7 @@ AppServices& appServices() { return engine().service<AppServices>(); }
 
 void AppServices::checkDependencies(Callback<QString> onChecked) {
     const QString problem = isWebAddress(setting<QString>("server.url")) ? "" : "server.url is not a web address";
-    engine().post(bind([onChecked, problem] { onChecked(problem); }));
+    engine().post(bind([onChecked = std::move(onChecked), problem] { onChecked(problem); }));
 }
 
 void AppServices::fetchRemoteValues(Callback<std::optional<Texts>, QString> onFetched) {

@@ -12,7 +12,8 @@ namespace korvi::platform {
 DeviceIdentity& deviceIdentity() { return engine().service<DeviceIdentity>(); }
 
 bool DeviceIdentity::requestAdvertisingIdentifier(Callback<QString> callback) {
-    engine().post(unowned([callback, identifier = lastingIdentifier("advertising")] { callback(identifier); }));
+    engine().post(unowned(
+        [callback = std::move(callback), identifier = lastingIdentifier("advertising")] { callback(identifier); }));
     return true;
 }
 
@@ -21,7 +22,7 @@ QString DeviceIdentity::uniqueIdentifier() const { return lastingIdentifier("uni
 QString lastingIdentifier(const QString& name) {
     static const QRegularExpression form("\\A[0-9a-f]{32}\\z");
     const QDir folder(folders().data + "/Device");
-    const QString kept = readFile(folder.filePath(name)).value_or(QByteArray());
+    QString kept = readFile(folder.filePath(name)).value_or(QByteArray());
     if (form.match(kept).hasMatch()) return kept;
 
     const QByteArray made = QUuid::createUuid().toByteArray(QUuid::Id128);

@@ -8,7 +8,7 @@
 namespace korvi::platform {
 
 QString Folders::cache() const {
-    const QString path = data + "/Cache";
+    QString path = data + "/Cache";
     QDir().mkpath(path);
     return path;
 }

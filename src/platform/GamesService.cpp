@@ -46,7 +46,7 @@ void GamesService::authenticate(Callback<bool> onResult) {
 QString GamesService::id() const { return lastingIdentifier("games-service"); }
 
 QString GamesService::userName() const {
-    if (const auto chosen = setting<QString>("account.gamesServiceName"); !chosen.isEmpty()) return chosen;
+    if (auto chosen = setting<QString>("account.gamesServiceName"); !chosen.isEmpty()) return chosen;
     const QString user = qEnvironmentVariable("USER");
     return user.isEmpty() ? "Player" : user.left(1).toUpper() + user.mid(1);
 }

@@ -12,6 +12,14 @@ Preferences::Preferences() : path_(folders().data + "/preferences.jsonl") {
         if (const Json entry = parseJson(line); entry.is_object()) values_.update(entry);
 }
 
+Preferences::~Preferences() {
+    try {
+        save();
+    } catch (const std::exception& error) { // the run is ending: unsaved changes must not stop it
+        Log::error(QString("Could not save the preferences: ") + error.what());
+    }
+}
+
 int Preferences::getInt(const QString& key, int fallback) const {
     return jsonField(values_, qUtf8Printable(key), fallback);
 }

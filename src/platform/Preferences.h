@@ -9,7 +9,7 @@ namespace korvi::platform {
 class Preferences {
 public:
     Preferences();
-    ~Preferences() { save(); }
+    ~Preferences();
 
     int getInt(const QString& key, int fallback = 0) const;
     float getFloat(const QString& key, float fallback = 0) const;

@@ -54,6 +54,7 @@ void RoomClient::apply(const Json& frame) {
 }
 
 void RoomClient::applyInRoom(const QString& event, const Json& frame) {
+    if (!room_) return; // joining always brings the room
     const auto player = jsonField<RoomPlayer>(frame, "player");
     if (event == "call") {
         onCall.raise(player, jsonField<QString>(frame, "name"), jsonField<Json>(frame, "args"));
@@ -83,6 +84,7 @@ void RoomClient::refuse(const Json& frame) {
 }
 
 void RoomClient::seeOff(const RoomPlayer& player) {
+    if (!room_) return;
     const bool wasMaster = isMasterClient();
     if (std::erase_if(room_->players, [&](const RoomPlayer& seated) { return seated.number == player.number; }) == 0)
         return;

@@ -44,7 +44,7 @@ void startSodium() {
 QByteArray keyFromFile() {
     startSodium();
     if (const auto stored = readFile(keyPath()); stored && stored->size() == keySize) return *stored;
-    const QByteArray key = randomBytes(keySize);
+    QByteArray key = randomBytes(keySize);
     writeForOwner(keyPath(), key);
     return key;
 }

@@ -14,10 +14,11 @@ WebSocket::WebSocket(const QString& address, std::function<void(const QString&)>
     : socket_(std::make_unique<QWebSocket>()), onClosed_(std::move(onClosed)) {
     socket_->setMaxAllowedIncomingFrameSize(maxMessageBytes);
     socket_->setMaxAllowedIncomingMessageSize(maxMessageBytes);
-    QObject::connect(socket_.get(), &QWebSocket::textMessageReceived, &patience_, [this, onText](const QString& text) {
-        if (silence_.isActive()) silence_.start();
-        if (!isClosed_) onText(text);
-    });
+    QObject::connect(socket_.get(), &QWebSocket::textMessageReceived, &patience_,
+                     [this, onText = std::move(onText)](const QString& text) {
+                         if (silence_.isActive()) silence_.start();
+                         if (!isClosed_) onText(text);
+                     });
     QObject::connect(socket_.get(), &QWebSocket::pong, &patience_, [this](quint64, const QByteArray& payload) {
         if (payload == awaitedPong_) awaitedPong_.clear();
         updateWork();

@@ -72,7 +72,7 @@ void PreviewStage::rackBalls() {
 
 void PreviewStage::onUpdate() {
     const bool showsCue = subject_ == Subject::Cue;
-    closeness_ = clamp01(closeness_ + (showsCue ? 1 : -1) * time().delta() / moveDuration);
+    closeness_ = clamp01(closeness_ + (showsCue ? 1.f : -1.f) * time().delta() / moveDuration);
     const float way = eased(Ease::InOutSine, closeness_);
     camera_->localPosition = korvi::mix(atTable.position, atCue.position, way);
     camera_->lookAt(korvi::mix(atTable.target, atCue.target, way));

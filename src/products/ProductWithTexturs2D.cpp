@@ -19,7 +19,7 @@ Routine ProductWithTexturs2D::SetSources() {
         takeFetchedPictures();
     } else if (productProfile) {
         dropChoice();
-        takeBuiltInPictures();
+        takeBuiltInPictures(*productProfile);
     }
     for (std::size_t index = 0; index < materials.size(); ++index)
         if (const Texture picture = chosenPictures.value(static_cast<qsizetype>(index)))
@@ -28,8 +28,8 @@ Routine ProductWithTexturs2D::SetSources() {
     co_await nextFrame();
 }
 
-void ProductWithTexturs2D::takeBuiltInPictures() {
-    if (const auto& builtIn = productProfile->data.defaultProductProfile)
+void ProductWithTexturs2D::takeBuiltInPictures(const ProductProfile& profile) {
+    if (const auto& builtIn = profile.data.defaultProductProfile)
         chosenPictures = QList<Texture>(builtIn->sources.begin(), builtIn->sources.end());
 }
 

@@ -26,7 +26,7 @@ protected:
     void dropChoice();
 
 private:
-    void takeBuiltInPictures();
+    void takeBuiltInPictures(const ProductProfile& profile);
     void takeFetchedPictures();
 };
 

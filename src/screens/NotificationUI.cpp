@@ -32,6 +32,7 @@ void NotificationUI::ShowAvatar(const QString& url) {
                                              })));
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as the callback may show the next notice
 void NotificationUI::answer(Callback<> callback) {
     if (!notificationView.visible()) return;
     notificationView.hide();

@@ -25,6 +25,7 @@ void Popup::Show(const QString& title, const QString& body, PopUpType popUpType,
     popupObj.show();
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as the callback may show the next popup
 void Popup::answer(Callback<> callback) {
     if (!IsVisible()) return; // a second tap within the frame
     Hide();

@@ -6,6 +6,7 @@
 namespace korvi {
 
 RandomName::RandomName() : rand(static_cast<std::uint32_t>(time().wallClock().time().second())) {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a list packed with the game
     const auto names = parseRecord<NameList>(readAsset("names.json").value()).value();
     Male = names.boys;
     Female = names.girls;

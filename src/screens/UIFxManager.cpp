@@ -39,7 +39,9 @@ void UIFxManager::ShowCoinAnimation(const UITransformAnimationData& data, Callba
 }
 
 Routine UIFxManager::spawnCoins(UITransformAnimationData data, Callback<> onDone) {
-    for (float elapsed = 0; elapsed < data.animationTime; elapsed += data.spawnDelta) {
+    // Counted in whole coins, so that adding up the delays cannot round one coin in or out.
+    const auto coins = static_cast<int>(std::ceil(data.animationTime / data.spawnDelta));
+    for (int coin = 0; coin < coins; ++coin) {
         LerpUITransform(data.animationParent, data.transformInfo);
         co_await seconds(data.spawnDelta);
     }
@@ -58,9 +60,10 @@ Routine UIFxManager::fly(QString trail, LerpTransformInfo info) {
     coin["offsetX"] = rng().range(-info.maxPositionOffset, info.maxPositionOffset);
     coin["offsetY"] = rng().range(-info.maxPositionOffset, info.maxPositionOffset);
     coins.append(coin);
-    for (float elapsed = 0; elapsed < info.lerpTime * info.xLerpFactor; elapsed += time().delta()) {
+    for (float elapsed = 0; elapsed < info.lerpTime * info.xLerpFactor;) {
         coins.update(rowOf(coins, id), poseAt(elapsed, info));
         co_await nextFrame();
+        elapsed += time().delta();
     }
     coins.remove(rowOf(coins, id));
 }

@@ -87,10 +87,12 @@ void UIManager::ShowHomeScreen() { ui::navigate(Constants::SHOW_HOME_SCREEN_GE);
 
 void UIManager::GetProfilePic(const QString& url, Callback<bool, Texture> callback,
                               Callback<bool, Texture, QString> callbackWithId, const QString& id) {
-    playerAvatarCoroutine = start(fetchProfilePicture(url, bind([=](bool ok, const Texture& picture) {
-                                                          callback(ok, picture);
-                                                          callbackWithId(ok, picture, id);
-                                                      })));
+    playerAvatarCoroutine =
+        start(fetchProfilePicture(url, bind([callback = std::move(callback), callbackWithId = std::move(callbackWithId),
+                                             id](bool ok, const Texture& picture) {
+                                      callback(ok, picture);
+                                      callbackWithId(ok, picture, id);
+                                  })));
 }
 
 void UIManager::UpdatePlayerData(const PlayerData& player) {

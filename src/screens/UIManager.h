@@ -349,7 +349,7 @@ private:
     Routine PlayWithAI();
     void seatComputerPlayer();
     void OnJoinedRandomRoom(bool roomJoined, const std::optional<Room>& curRoom);
-    void GoToPLayWithPlayer(Handle<PlayerProfileUI> playerUI);
+    void GoToPLayWithPlayer(const Handle<PlayerProfileUI>& playerUI);
     Routine PlayWithPlayer();
     Routine PlayWithPlayer_RPC_Coroutine();
     void NetworkManager_OnMainPlayerLoaded(const PlayerProfilePtr& profile);

@@ -28,6 +28,7 @@ const T& anyOf(const std::vector<T>& choices, int first = 0) {
 }
 
 User madeUpUser(int cue) {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a list packed with the game
     const auto records = parseRecord<GameUIController::BotInfoDetailsList>(AppCore::Instance()->botInfotext).value();
     const GameUIController::BotInfoDetails& record = anyOf(records.infos);
     Random byUptime(static_cast<std::uint32_t>(time().uptime() * 1000));

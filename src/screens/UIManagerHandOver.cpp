@@ -47,7 +47,7 @@ void UIManager::OnJoinedRandomRoom(bool roomJoined, const std::optional<Room>&) 
     });
 }
 
-void UIManager::GoToPLayWithPlayer(Handle<PlayerProfileUI> playerUI) {
+void UIManager::GoToPLayWithPlayer(const Handle<PlayerProfileUI>& playerUI) {
     const PlayerProfilePtr& me = NetworkManager::mainPlayer;
     if (playerUI && playerUI->player() && me && me->canPlayOnLine())
         networkGameAdapter->OnGoToPLayWithPlayer(playerUI->player());

@@ -28,7 +28,8 @@ void UIManager::ResetLeaderboardOpponentProfile() {
 }
 
 void UIManager::FillLeaderboardOpponentProfile(const GetPlayerInfo& info) {
-    const User& user = info.data.value();
+    if (!info.data) return; // the caller shows the failure instead
+    const User& user = *info.data;
     OpponentViewInfoUI& card = leaderboardPlayerViewInfoUI;
     leaderboardPlayerId = user._id;
     const bool isFriend = FriendSystem::Instance()->Friends.contains(user._id);

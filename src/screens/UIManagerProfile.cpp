@@ -123,7 +123,7 @@ Routine UIManager::adoptGamesServicePicture() {
                                              *address = uploadedAddress(ok, text);
                                          }));
         co_await until([&] { return address->has_value(); });
-        if (!address->value().isEmpty()) storePictureAddress(address->value());
+        if (const QString uploaded = address->value_or(QString()); !uploaded.isEmpty()) storePictureAddress(uploaded);
     }
     usePicture(GetCroppedImage(picture));
 }

@@ -70,12 +70,16 @@ Routine UIManager::AvatarCoroutine(Handle<PlayerProfileUI> card) {
     KorviPool::Extensions::Shuffle(faces);
     card->scrollrect.show();
     std::size_t topFace = 0;
-    for (float risen = 0;; risen += 2 * card->searchImagesScrollSpeed * time().delta()) {
-        for (; risen > stripTurnover; risen -= 1) ++topFace;
+    for (float risen = 0;;) {
+        while (risen > stripTurnover) { // a whole strip has gone by: the next face is on top
+            risen -= 1;
+            ++topFace;
+        }
         for (std::size_t slot = 0; slot < card->avatars.size(); ++slot)
             card->avatars[slot].setTexture(faces[(topFace + slot) % faces.size()]);
         card->content.setExtra("y", risen);
         co_await endOfFrame();
+        risen += 2 * card->searchImagesScrollSpeed * time().delta();
     }
 }
 

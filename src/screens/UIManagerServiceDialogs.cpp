@@ -110,13 +110,15 @@ void UIManager::ShowRewardedAd() {
 
 void UIManager::RewardAdFinish(bool rewarded, bool notAvailable) {
     const auto ads = AdMobController::Instance();
-    if (rewarded && !(ads && ads->AdsConditionsData)) return awaitAdRules();
     if (!rewarded)
         return popup.Show(POPUP_REWARD_NOT_REWARDED_TITLE,
                           notAvailable ? POPUP_REWARD_NO_ADS_AVAILABLE : POPUP_SOMETHING_WENT_WRONG_MESSAGE,
                           PopUpType::Ok);
+    if (!ads) return awaitAdRules();
+    const auto& rules = ads->AdsConditionsData;
+    if (!rules) return awaitAdRules();
     ++unpaidAdRewards;
-    payAdRewards(*ads->AdsConditionsData);
+    payAdRewards(*rules);
 }
 
 void UIManager::awaitAdRules() {

@@ -89,13 +89,14 @@ void FriendSystem::SearchUser(const QString& query) {
 }
 
 void FriendSystem::fetchFriends(Callback<const std::vector<FriendData>*> callback) {
-    send<SearchFriendResults>(*session, "GET", GetFriendsUrl(), {}, [this, callback](const auto& reply, bool) {
-        const std::vector<FriendData>* friends = payloadOf(reply);
-        if (friends)
-            for (const FriendData& listed : *friends)
-                if (!Friends.contains(listed._id)) Friends.append(listed._id);
-        callback(friends);
-    });
+    send<SearchFriendResults>(*session, "GET", GetFriendsUrl(), {},
+                              [this, callback = std::move(callback)](const auto& reply, bool) {
+                                  const std::vector<FriendData>* friends = payloadOf(reply);
+                                  if (friends)
+                                      for (const FriendData& listed : *friends)
+                                          if (!Friends.contains(listed._id)) Friends.append(listed._id);
+                                  callback(friends);
+                              });
 }
 
 void FriendSystem::GetFriendList() {
@@ -103,7 +104,7 @@ void FriendSystem::GetFriendList() {
 }
 
 void FriendSystem::InitializeFriendList(Callback<> callBack) {
-    fetchFriends(bind([callBack] { callBack(); }));
+    fetchFriends(bind([callBack = std::move(callBack)] { callBack(); }));
 }
 
 void FriendSystem::GetChallengeList() {

@@ -45,7 +45,8 @@ public:
     void AcceptChallenge(const QString& id);
     void DeclineChallenge(const QString& id);
     /// Compares the player's coins with the fee of theme `bet`; when they fall short, also offers an advertisement.
-    void TryAndPlayGame(int bet, const QString& id, Callback<> onHaveEnoughCoins, Callback<> onNotEnoughCoins = {});
+    void TryAndPlayGame(int bet, const QString& id, const Callback<>& onHaveEnoughCoins,
+                        const Callback<>& onNotEnoughCoins = {});
     void ShowNotification(const QString& title, const QString& body, Callback<> okButtonCallback,
                           Callback<> cancelButtonCallback, const QString& okButtonText,
                           const QString& cancelButtonText);

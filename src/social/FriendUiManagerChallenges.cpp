@@ -37,8 +37,8 @@ void FriendUiManager::DeclineChallenge(const QString& id) {
     FriendSystem::Instance()->DeclineChallenge(id);
 }
 
-void FriendUiManager::TryAndPlayGame(int bet, const QString&, Callback<> onHaveEnoughCoins,
-                                     Callback<> onNotEnoughCoins) {
+void FriendUiManager::TryAndPlayGame(int bet, const QString&, const Callback<>& onHaveEnoughCoins,
+                                     const Callback<>& onNotEnoughCoins) {
     const auto stake = UIManager::themeDetail.find(bet);
     if (stake == UIManager::themeDetail.end()) return;
     if (Player::PlayerData().currentGold >= stake->second.fee) return onHaveEnoughCoins();

@@ -85,7 +85,7 @@ void MessageUIHandler::OnScroolbarValueChanged(float value) {
 
 void MessageUIHandler::OnPageChatsReceived(bool ok, const AllMessagesReply* reply, int page) {
     setLoadingPage(false);
-    if (!ok) return;
+    if (!ok || !reply || !reply->data) return;
     messageIconHomescreen.setEnabled(true);
     currentPage = page;
     const QList<ChatMessageClass> messages(reply->data->begin(), reply->data->end());

@@ -89,14 +89,15 @@ void TournamentHandler::OnGetTournaments(bool ok, TournamentMode mode, const Tou
 }
 
 void TournamentHandler::OnGetPlayerTournaments(bool ok, const GetPlayerTournamentsCallback& reply) {
-    const bool joined = ok && !reply.data->empty();
+    const auto tournaments = reply.data.value_or(std::vector<GetPlayerTournamentsData>{});
+    const bool joined = ok && !tournaments.empty();
     FirebaseHandler::LogEvent(Constants::EVENT_TOURNAMENT_CLICKED, Constants::PARAMETER_ENTERING_TOURNAMENT_FIRST_TIME,
                               !joined);
     menu().ToggleLoading(false);
     if (!ok) return;
     if (!joined) return EnableEnterTournamentUI();
     if (!isTournament(modeOnScreen())) return;
-    if (enteredId(modeOnScreen()).isEmpty()) storeEnteredId(modeOnScreen(), reply.data->front().tournamentId);
+    if (enteredId(modeOnScreen()).isEmpty()) storeEnteredId(modeOnScreen(), tournaments.front().tournamentId);
     openLeaderboard();
 }
 

@@ -67,7 +67,8 @@ void TournamentManager::GetTournamentLeaderboard() {
 void TournamentManager::GetUserInfoAfterEnd(TournamentMode, const QString& tournamentId,
                                             Callback<LeaderBoardUsers, TournamentMode> callback) {
     if (tournamentId.isEmpty()) return;
-    get(TOURNAMENT_GET_USER_INFO_AFTER_END, tournamentId, bind([callback](bool ok, const QString& text) {
+    get(TOURNAMENT_GET_USER_INFO_AFTER_END, tournamentId,
+        bind([callback = std::move(callback)](bool ok, const QString& text) {
             if (const auto result = replyData<LeaderBoardUsers>(ok, text))
                 callback(*result, TournamentMode::TOURNAMENT_PRO);
         }));
@@ -84,7 +85,8 @@ void TournamentManager::GetTournamentLimits(const QString& tournamentId) {
 }
 
 void TournamentManager::GetGameRules(TournamentMode mode, Callback<TournamentRulesData> callback) {
-    get(QString(TOURNAMENT_GET_RULES) + '/', number(mode), bind([callback](bool ok, const QString& text) {
+    get(QString(TOURNAMENT_GET_RULES) + '/', number(mode),
+        bind([callback = std::move(callback)](bool ok, const QString& text) {
             if (const auto rules = replyData<TournamentRulesData>(ok, text)) callback(*rules);
         }));
 }

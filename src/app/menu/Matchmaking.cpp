@@ -29,6 +29,7 @@ void addSearchScreens(Menu& menu) {
 } // namespace
 
 void addMatchmaking(Menu& menu) {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): packed with the game
     menu.core.botInfotext = readAsset("computerPlayers.json").value();
     menu.core.waitForPlayerToJoinTime = setting<float>("online.waitForPlayerToJoinTime");
     menu.core.connectedToServiceWaitTime = setting<float>("online.connectedToServiceWaitTime");

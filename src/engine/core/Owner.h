@@ -28,7 +28,7 @@ public:
     /// Subscribes for the owner's life or, inside a component's `onEnable`, until it is disabled.
     template <class... Args, class Function>
     Subscription listen(Event<Args...>& event, Function handler) {
-        const Subscription subscription = event.subscribe(bind(std::move(handler)));
+        Subscription subscription = event.subscribe(bind(std::move(handler)));
         onSubscribed(subscription);
         return subscription;
     }

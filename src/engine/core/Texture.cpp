@@ -37,7 +37,7 @@ Texture Texture::painted(std::function<QImage()> paint) {
     Texture texture;
     texture.data_ = std::make_shared<Data>();
     texture.data_->id = QString::number(++lastId);
-    texture.data_->published->insert(texture.data_->id, std::move(paint));
+    texture.data_->published->emplace(texture.data_->id, std::move(paint));
     return texture;
 }
 

@@ -23,9 +23,10 @@ float eased(Ease ease, float fraction) {
 }
 
 Routine tween(float duration, Callback<float> apply, Ease ease, Callback<> onComplete) {
-    for (float elapsed = 0; elapsed < duration; elapsed += time().delta()) {
+    for (float elapsed = 0; elapsed < duration;) {
         apply(eased(ease, elapsed / duration));
         co_await nextFrame();
+        elapsed += time().delta();
     }
     apply(1);
     onComplete();

@@ -13,8 +13,9 @@ constexpr Mat4 overWholeView{2, 0, 0, 0, 0, 0, 0, 0, 0, -2, 0, 0, 0, 0, 0, 1};
 constexpr Vec3 background{0.03f, 0.05f, 0.1f};
 
 QRect pixelsOf(const Rect& area, QSize size) {
-    return QRectF(area.x * size.width(), area.y * size.height(), area.width * size.width(), area.height * size.height())
-        .toRect();
+    const auto width = static_cast<float>(size.width());
+    const auto height = static_cast<float>(size.height());
+    return QRectF(area.x * width, area.y * height, area.width * width, area.height * height).toRect();
 }
 
 } // namespace

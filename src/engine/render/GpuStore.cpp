@@ -67,8 +67,10 @@ void GpuStore::drawMesh(const MeshRef& mesh) {
     }
     for (GLuint location = 0; location < std::size(layouts); ++location) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, layouts[location].components, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<const void*>(layouts[location].offset));
+        // OpenGL takes the offset into the bound buffer as a pointer.
+        const auto* offset =
+            reinterpret_cast<const void*>(layouts[location].offset); // NOLINT(performance-no-int-to-ptr)
+        glVertexAttribPointer(location, layouts[location].components, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset);
     }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh->indices.size()), GL_UNSIGNED_SHORT, nullptr);
 }

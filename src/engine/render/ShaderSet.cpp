@@ -28,8 +28,10 @@ QString programFor(const Draw& draw) {
 
 /// One file holds a program's two stages, between `#ifdef`s.
 QByteArray source(const QString& name, const QByteArray& stage) {
+    // NOLINTBEGIN(bugprone-unchecked-optional-access): packed with the game
     return "#define " + stage + "\n" + readAsset("shaders/common.glsl").value() +
            readAsset("shaders/" + name + ".glsl").value();
+    // NOLINTEND(bugprone-unchecked-optional-access)
 }
 
 std::unique_ptr<QOpenGLShaderProgram> compile(const QString& name) {

@@ -7,7 +7,7 @@
 namespace korvi {
 
 std::shared_ptr<SceneLoad> Scenes::loadInBackground(const QString& name) {
-    const auto load = std::make_shared<SceneLoad>();
+    auto load = std::make_shared<SceneLoad>();
     load->name_ = name;
     if (builders_.contains(name))
         pendingLoad_ = load;
