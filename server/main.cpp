@@ -10,6 +10,8 @@
 
 #include <csignal>
 
+#include <sys/stat.h>
+
 using namespace korvi::server;
 
 namespace {
@@ -39,7 +41,7 @@ QDir openDataFolder(const QString& path) {
     return QDir(path).absolutePath();
 }
 
-/// Gives the server's base address.
+/// Gives the address that it listens on.
 QString listen(HttpListener& listener, const QString& hostAndPort) {
     QUrl url("http://" + hostAndPort);
     const QHostAddress address = url.host() == "localhost" ? QHostAddress::LocalHost : QHostAddress(url.host());
@@ -57,25 +59,47 @@ void runUntilStopped() {
     QCoreApplication::exec();
 }
 
-void serve(const QDir& folder, const QString& hostAndPort, bool untilDeserted) {
+/// The option's address, or else the one that it listens on.
+QString baseUrlOf(const QString& option, const QString& listened) {
+    if (option.isEmpty()) return listened;
+    const QUrl url(option, QUrl::StrictMode);
+    if (!QStringList{"http", "https"}.contains(url.scheme()) || url.host().isEmpty() || !url.userInfo().isEmpty() ||
+        url.hasQuery() || url.hasFragment())
+        fail("--base-url takes an http or https address, such as http://192.168.1.20:27800");
+    QString text = url.toString();
+    while (text.endsWith('/')) text.chop(1);
+    return text;
+}
+
+std::chrono::milliseconds requestTimeoutOf(const QString& option) {
+    bool isNumber = false;
+    const double seconds = option.toDouble(&isNumber);
+    if (!isNumber || seconds <= 0) fail("--request-timeout takes a number of seconds");
+    return std::chrono::milliseconds(qRound64(seconds * 1000));
+}
+
+void serve(const QDir& folder, const QCommandLineParser& options) {
     for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { stopRequested = 1; });
     std::optional<Server> server; // outlives the listener's sockets
     HttpListener listener;
-    const QString url = listen(listener, hostAndPort);
+    listener.http.requestTimeout = requestTimeoutOf(options.value("request-timeout"));
+    const QString url = listen(listener, options.value("listen"));
+    const QString baseUrl = baseUrlOf(options.value("base-url"), url);
     QLockFile lock(folder.filePath("lock"));
     lock.setStaleLockTime(0); // a lock is stale only when its process is gone
     if (!lock.tryLock()) fail("cannot lock " + folder.path() + "; is another server using it?");
 
-    server.emplace(folder);
+    server.emplace(folder, baseUrl);
     server->db.transaction([&] { addFeatures(*server); });
     const Control control(*server);
     QTimer nobodyCame;
     listener.onWebSocket = [&](QWebSocket& socket) { server->connectSocket(socket); };
-    listener.onRequest = [&](Request& request) {
+    listener.http.answer = [&](Request& request) {
         nobodyCame.stop();
         return server->answer(request);
     };
-    if (untilDeserted) {
+    listener.http.bodyLimit = [&](Request& request) { return server->bodyLimit(request); };
+    if (options.isSet("until-deserted")) {
         nobodyCame.callOnTimeout(&QCoreApplication::quit);
         nobodyCame.start(firstClientWait);
         listener.onDeserted = [&] {
@@ -102,6 +126,11 @@ void run(const QStringList& arguments) {
         {"data", "Folder of the accounts and all else that is kept.", "DIR", standardFolder},
         {"listen", QString("Where to listen; port 0 picks one. Default: ") + defaultAddress, "HOST:PORT",
          defaultAddress},
+        {"base-url", "The address that links and picture addresses in replies name. Default: where it listens.", "URL"},
+        {"request-timeout",
+         "Seconds that a connection has for its request, and a second more for each 500 bytes of it. Default: " +
+             QString::number(HttpLimits::requestTimeout.count()),
+         "SECONDS", QString::number(HttpLimits::requestTimeout.count())},
         {"until-deserted", "Stop when the last client has gone."},
         {{"h", "help"}, "Show this help."},
     });
@@ -112,7 +141,7 @@ void run(const QStringList& arguments) {
 
     const QDir folder = openDataFolder(parser.value("data"));
     if (parser.positionalArguments().isEmpty())
-        serve(folder, parser.value("listen"), parser.isSet("until-deserted"));
+        serve(folder, parser);
     else
         print(runCommand(folder, parser.positionalArguments()));
 }
@@ -120,6 +149,7 @@ void run(const QStringList& arguments) {
 } // namespace
 
 int main(int argc, char** argv) {
+    umask(S_IRWXG | S_IRWXO); // all that the server makes is the owner's alone, wherever the data folder came from
     const QCoreApplication application(argc, argv);
     try {
         run(QCoreApplication::arguments());

@@ -1,5 +1,7 @@
 #include "core/Database.h"
 
+#include "core/Files.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -12,6 +14,9 @@ namespace {
 } // namespace
 
 Database::Database(const QString& path) : connection_(QSqlDatabase::addDatabase("QSQLITE")) {
+    // A file made by an older server may be readable by all, and its journals take its permissions.
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        if (QFile::exists(path + suffix)) QFile::setPermissions(path + suffix, ownerOnly);
     connection_.setDatabaseName(path);
     if (!connection_.open()) fail(connection_.lastError());
     run("PRAGMA journal_mode = WAL");

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "core/Request.h"
+#include "core/HttpConnection.h"
 
+#include <QHostAddress>
 #include <QTcpServer>
 #include <QWebSocketServer>
 
@@ -9,17 +10,22 @@
 
 namespace korvi::server {
 
-/// HTTP/1.1 and WebSocket upgrades on one port. A malformed or oversized request gets its 4xx before its body is
-/// taken into memory, which Qt 6.4's own HTTP server cannot be made to do.
+/// HTTP/1.1 and WebSocket upgrades on one port, framed here, since Qt 6.4's own HTTP server cannot be made to
+/// refuse a request before its body is taken into memory.
 class HttpListener : public QObject {
 public:
+    /// A game holds at most six HTTP connections (Qt's limit to one server) and three WebSockets; this leaves room
+    /// for several games on one machine. The client's next connection is closed at once.
+    static constexpr int maxConnectionsPerClient = 64;
+
     HttpListener();
     ~HttpListener() override;
 
     /// Throws `std::runtime_error`. Gives the port, which is of use when 0 was asked for.
     quint16 listen(const QHostAddress& address, quint16 port);
 
-    std::function<Reply(Request&)> onRequest;
+    /// What each connection does with its requests. Its `upgrade` is the listener's own.
+    HttpConnection::Handlers http;
     /// The socket is deleted once it has disconnected.
     std::function<void(QWebSocket&)> onWebSocket;
     /// The last connection of any kind has ended.
@@ -28,11 +34,9 @@ public:
 private:
     void accept(QTcpSocket& socket);
     void acceptWebSocket(QWebSocket& socket);
-    void readRequests(QTcpSocket& socket);
-    /// False when no whole request is waiting.
-    bool serveNext(QTcpSocket& socket);
 
     int connections_ = 0;
+    QHash<QHostAddress, int> connectionsOf_;
     QTcpServer tcp_;
     QWebSocketServer webSockets_;
 };

@@ -49,9 +49,6 @@ struct Request {
     int integerParameter(int index, int min, int max) const;
     /// Empty when the field is absent or null.
     QString optionalText(const char* field, int maxLength = 256) const;
-
-    /// This server's address as the client knows it, for addresses inside replies.
-    QString baseUrl() const { return "http://" + QString::fromLatin1(headers.value("host")); }
 };
 
 struct Reply {

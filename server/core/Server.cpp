@@ -29,7 +29,8 @@ bool fitsUsage(const QString& usage, qsizetype wordCount) {
 
 } // namespace
 
-Server::Server(const QDir& folder) : dataFolder(folder), db(folder.filePath("korvi.sqlite")), users(db) {
+Server::Server(const QDir& folder, QString baseUrl)
+    : dataFolder(folder), baseUrl(std::move(baseUrl)), db(folder.filePath("korvi.sqlite")), users(db) {
     command("help", "List the commands.", [this](const QStringList&) { return describeCommands(); });
     openRoute("GET", "/v1/ping", [](const Request&) { return Reply::ok(); });
 }
@@ -38,8 +39,8 @@ Server::~Server() {
     while (!services_.empty()) services_.pop_back(); // the last made may use the earlier ones
 }
 
-void Server::route(const QByteArray& method, const QString& pattern, Handler handler) {
-    routes_.push_back({method, segmentsOf(pattern), std::move(handler), true});
+void Server::route(const QByteArray& method, const QString& pattern, Handler handler, qint64 maxBodyBytes) {
+    routes_.push_back({method, segmentsOf(pattern), std::move(handler), true, maxBodyBytes});
 }
 
 void Server::openRoute(const QByteArray& method, const QString& pattern, Handler handler) {
@@ -84,6 +85,14 @@ Reply Server::answer(Request& request) {
     } catch (const std::exception& error) {
         qWarning("%s", error.what());
         return Reply::failed({500, "The server could not do that"});
+    }
+}
+
+qint64 Server::bodyLimit(Request& request) const {
+    try {
+        return findRoute(request).maxBodyBytes;
+    } catch (const Failure&) {
+        return HttpLimits::maxJsonBytes; // and then a 404
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Database.h"
+#include "core/HttpConnection.h"
 #include "core/Request.h"
 #include "core/Users.h"
 
@@ -21,16 +22,21 @@ public:
     /// Gives what to print. Throws `Failure` to refuse.
     using CommandHandler = std::function<QString(const QStringList& arguments)>;
 
-    explicit Server(const QDir& folder);
+    /// `baseUrl` is the address at which clients reach the server, such as `http://127.0.0.1:27800`; replies name
+    /// their links and pictures by it. An operator's command without a running server has none.
+    explicit Server(const QDir& folder, QString baseUrl = {});
     ~Server();
 
     const QDir dataFolder;
+    const QString baseUrl;
     Database db;
     Users users;
 
     /// A request of a signed-in player, such as `route("GET", "/v1/user/{}", ...)`. `{}` stands for one segment,
-    /// a trailing slash is of no account, and the first route that fits is taken.
-    void route(const QByteArray& method, const QString& pattern, Handler handler);
+    /// a trailing slash is of no account, and the first route that fits is taken. Only a route that takes an upload
+    /// may allow a body larger than a JSON one.
+    void route(const QByteArray& method, const QString& pattern, Handler handler,
+               qint64 maxBodyBytes = HttpLimits::maxJsonBytes);
     /// The same without a session.
     void openRoute(const QByteArray& method, const QString& pattern, Handler handler);
     /// Is given each new WebSocket on that path, and must authenticate it. The server deletes a socket once it has
@@ -55,6 +61,8 @@ public:
     void guarded(const std::function<void()>& work);
 
     Reply answer(Request& request);
+    /// The most that the request's body may hold, from its head.
+    qint64 bodyLimit(Request& request) const;
     void connectSocket(QWebSocket& socket);
     /// Takes the command's name and arguments. Throws when it fails.
     QString runCommand(const QStringList& words);
@@ -65,6 +73,7 @@ private:
         QStringList segments;
         Handler handler;
         bool needsSession = true;
+        qint64 maxBodyBytes = HttpLimits::maxJsonBytes;
     };
     struct Command {
         QString usage;

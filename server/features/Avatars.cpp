@@ -47,7 +47,7 @@ Reply upload(Server& server, const Request& request) {
     if (!isModestPng(picture)) throw Failure(400, "profileAvatar must be a PNG picture of modest size");
     writeFile(pathOf(server, request.userId), picture);
     // A player has one file; the query makes each upload a new address to whoever keeps copies.
-    return Reply::ok(request.baseUrl() + "/avatars/" + request.userId + ".png?v=" + randomHex(4));
+    return Reply::ok(server.baseUrl + "/avatars/" + request.userId + ".png?v=" + randomHex(4));
 }
 
 Reply download(Server& server, const Request& request) {
@@ -59,7 +59,8 @@ Reply download(Server& server, const Request& request) {
 } // namespace
 
 void addAvatars(Server& server) {
-    server.route("POST", "/v1/user/createThumbnail", std::bind_front(upload, std::ref(server)));
+    server.route("POST", "/v1/user/createThumbnail", std::bind_front(upload, std::ref(server)),
+                 HttpLimits::maxUploadBytes);
     server.openRoute("GET", "/avatars/{}", std::bind_front(download, std::ref(server)));
 }
 

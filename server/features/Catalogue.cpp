@@ -23,7 +23,7 @@ Reply download(const Server& server, const Request& request) {
     if (extension.isEmpty()) throw Failure(404, "No such file");
 
     Reply reply = Reply::file(contentTypes[extension], pathOf(server, name));
-    if (extension == "xml") reply.body.replace("{base}", (request.baseUrl() + "/shop").toHtmlEscaped().toUtf8());
+    if (extension == "xml") reply.body.replace("{base}", (server.baseUrl + "/shop").toHtmlEscaped().toUtf8());
     return reply;
 }
 

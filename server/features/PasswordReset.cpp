@@ -25,7 +25,7 @@ Reply sendMail(Server& server, const Request& request) {
     server.db.run("REPLACE INTO passwordResets VALUES (?, ?, ?)",
                   {userId, digest(code), QDateTime::currentSecsSinceEpoch() + linkLifetime});
     const QString mail = "To: " + email + "\nSubject: Your Korvi Pool password\n\n" +
-                         "Choose a new password here within an hour:\n" + request.baseUrl() + "/reset/" + code + '\n';
+                         "Choose a new password here within an hour:\n" + server.baseUrl + "/reset/" + code + '\n';
     writeFile(server.dataFolder.filePath("outbox/" + userId.toString() + ".eml"), mail.toUtf8());
     return Reply::ok();
 }

@@ -1,0 +1,60 @@
+#include "server/RawHttp.h"
+
+#include "support/Device.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+namespace korvi::test {
+
+bool waitUntil(const std::function<bool()>& condition, int limit) {
+    const QDeadlineTimer deadline(limit);
+    while (!condition() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, static_cast<int>(deadline.remainingTime()));
+    return condition();
+}
+
+RawHttp::RawHttp(const QString& serverUrl) {
+    const QUrl url(serverUrl);
+    socket.connectToHost(url.host(), static_cast<quint16>(url.port()));
+    socket.waitForConnected();
+}
+
+RawHttp::Reply RawHttp::reply() {
+    Reply reply;
+    const auto waitFor = [this](qint64 bytes, const QByteArray& end) {
+        while (socket.bytesAvailable() < bytes || (!end.isEmpty() && !socket.peek(1 << 20).contains(end)))
+            if (!socket.waitForReadyRead()) return false;
+        return true;
+    };
+    if (!waitFor(0, "\r\n\r\n")) return reply;
+    const QByteArray start = socket.peek(1 << 20);
+    reply.head = socket.read(start.indexOf("\r\n\r\n") + 4);
+    const qsizetype lengthAt = reply.head.toLower().indexOf("content-length: ");
+    const qint64 length = reply.head.mid(lengthAt + 16).split('\r').first().toLongLong();
+    if (!waitFor(length, {})) return reply;
+    reply.status = reply.head.split(' ').value(1).toInt();
+    reply.body = socket.read(length);
+    return reply;
+}
+
+bool RawHttp::waitForClose(int limit) {
+    return socket.state() == QAbstractSocket::UnconnectedState || socket.waitForDisconnected(limit);
+}
+
+ServerWithOptions::ServerWithOptions(const QStringList& options) {
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.start(programPath("korvi-server"),
+                   QStringList{"--data", dataFolder(), "--listen", "127.0.0.1:0"} + options);
+    while (!process_.canReadLine())
+        if (!process_.waitForReadyRead(-1)) throw std::runtime_error("korvi-server did not start");
+    url_ = QString(process_.readLine()).trimmed().section(' ', -1);
+}
+
+ServerWithOptions::~ServerWithOptions() {
+    process_.terminate();
+    process_.waitForFinished(-1);
+    EXPECT_EQ(process_.exitCode(), 0);
+}
+
+} // namespace korvi::test
