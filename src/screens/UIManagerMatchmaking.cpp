@@ -136,8 +136,9 @@ void UIManager::UpdatePrize(int prize, bool isTounamentMatch, bool isPrivateMatc
 void UIManager::CancelMatchmaking() {
     isSeekingSeat = isAIMode = false;
     NetworkManager::network().LeftRoom();
-    for (const RoutineHandle& step : {playWithAICoroutine, playWithPlayerCoroutine, playWithPlayer_RPC_Coroutine,
-                                      roomJoinedNotice, handshakeWatch, restartMatchmakingCoroutine})
+    for (const RoutineHandle& step :
+         {playWithAICoroutine, playWithPlayerCoroutine, playWithPlayer_RPC_Coroutine, roomJoinedNotice, handshakeWatch,
+          friendArrivalWatch, restartMatchmakingCoroutine})
         step.stop();
     stopSearchEffects();
     OpponentPlayer::ResetOpponent();

@@ -34,6 +34,8 @@ public:
     Event<bool, const ChallengeFriendData*> onChallengeFriend;
     Event<bool, const RoomData*> onAcceptChallenge;
     Event<bool> onDeclineChallenge;
+    /// An acceptance gave up waiting for the room service; its failure follows.
+    Event<> onRoomServiceUnreachable;
 
     /// The server ids of the signed-in player's friends.
     QStringList Friends;
@@ -55,7 +57,7 @@ public:
     void InitializeFriendList(Callback<> callBack = {});
     void GetChallengeList();
     void ChallengeFriend(const QString& id, int theme);
-    /// Waits for the room service first. Replaces an acceptance that is still waiting.
+    /// Waits for the room service first, as long as a search does. Replaces an acceptance that is still waiting.
     void AcceptChallenge(const QString& id);
     void DeclineChallenge(const QString& id);
     /// For when the player changes: empties `Friends` and drops what is under way.

@@ -44,6 +44,8 @@ public:
     void OnSelectChallengeTheme(int theme);
     void AcceptChallenge(const QString& id);
     void DeclineChallenge(const QString& id);
+    /// Joins the room of a friend who has accepted this player's challenge and may still be waiting there.
+    void PlayAcceptedChallenge(const QString& id);
     /// Compares the player's coins with the fee of theme `bet`; when they fall short, also offers an advertisement.
     void TryAndPlayGame(int bet, const QString& id, const Callback<>& onHaveEnoughCoins,
                         const Callback<>& onNotEnoughCoins = {});
@@ -73,6 +75,10 @@ private:
     void OnDeclineChallenge(bool success);
     void OnFirebaseMessageReceived(const PushData& data, bool inGameMessage);
     void announce(const FriendPush& push);
+    FriendUiState friendState(const QString& id, bool isChallenged) const;
+    void keepAccepted(const RoomData& room, const QString& friendId);
+    void dropAccepted(const QString& friendId);
+    void joinAccepted(const RoomData& room, const QString& friendId);
 
     ui::Button openButton{"home.friends"};
     ui::Button leaveSearchButton{"findFriends.back"};
@@ -90,6 +96,13 @@ private:
     FriendList searchList{"findFriends.hits"};
     NotificationUI notificationUI{"notification"};
     bool currentRemoveState = false;
+
+    struct AcceptedChallenge {
+        RoomData room;
+        RoutineHandle expiry;
+    };
+    /// By the friend's id: the rooms in which friends who accepted may still wait.
+    QMap<QString, AcceptedChallenge> acceptedChallenges;
 };
 
 } // namespace korvi
