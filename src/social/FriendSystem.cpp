@@ -60,12 +60,16 @@ const Payload* payloadOf(const ApiReply<Payload>& reply) {
 FriendSystem::FriendSystem() : serverUrl(KorviPool::Pool::GameManager::MATCH_SERVER_URL()) {}
 
 void FriendSystem::onCreate() {
-    if (claimInstance()) object().keepAcrossScenes();
+    if (!claimInstance()) return;
+    object().keepAcrossScenes();
+    listen(FirebaseHandler::onMessageReceived, &FriendSystem::keepAcceptedRoom);
 }
 
 void FriendSystem::ForgetPlayer() {
     session = std::make_unique<Owner>();
     Friends.clear();
+    acceptedRooms.clear();
+    onAcceptedRoomsChanged.raise();
 }
 
 void FriendSystem::AddFriend(const QString& friendId) {

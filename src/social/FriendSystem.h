@@ -1,13 +1,15 @@
 #pragma once
 
+#include "backend/FirebaseHandler.h"
+#include "backend/RoomData.h"
 #include "engine/scene/Component.h"
 #include "social/FriendRecords.h"
 
 #include <QStringList>
 
-namespace korvi {
+#include <map>
 
-struct RoomData;
+namespace korvi {
 
 /// The client of the friends service. Kept across scenes. Results come as events, whose pointers are null on
 /// failure and last for the call only.
@@ -36,6 +38,8 @@ public:
     Event<bool> onDeclineChallenge;
     /// An acceptance gave up waiting for the room service; its failure follows.
     Event<> onRoomServiceUnreachable;
+    /// A friend has accepted this player's challenge, or that friend's room is no longer offered.
+    Event<> onAcceptedRoomsChanged;
 
     /// The server ids of the signed-in player's friends.
     QStringList Friends;
@@ -63,11 +67,25 @@ public:
     /// For when the player changes: empties `Friends` and drops what is under way.
     void ForgetPlayer();
 
+    /// The room of a friend who accepted this player's challenge and may still wait there; null when there is none.
+    /// Kept in every scene for as long as the friend waits, so that a missed notice does not lose the match.
+    const RoomData* acceptedRoom(const QString& friendId) const;
+    /// That room is being joined, or is no longer to be offered.
+    void forgetAcceptedRoom(const QString& roomId);
+
 private:
     void onCreate() override;
     QString address(const QString& path) const { return serverUrl + '/' + path; }
     void fetchFriends(Callback<const std::vector<FriendData>*> callback);
     Routine acceptWhenReady(QString id);
+    void keepAcceptedRoom(const PushData& data, bool inAppMessage);
+
+    struct AcceptedRoom {
+        RoomData room;
+        RoutineHandle expiry;
+    };
+    /// By the friend's id.
+    std::map<QString, AcceptedRoom> acceptedRooms;
 
     /// Owns the requests of one player.
     std::unique_ptr<Owner> session = std::make_unique<Owner>();

@@ -44,6 +44,7 @@ void FriendUiManager::onEnable() {
     listen(friends.onAcceptChallenge, &FriendUiManager::OnAcceptChallenge);
     listen(friends.onDeclineChallenge, &FriendUiManager::OnDeclineChallenge);
     listen(FirebaseHandler::onMessageReceived, &FriendUiManager::OnFirebaseMessageReceived);
+    listen(friends.onAcceptedRoomsChanged, &FriendUiManager::showAcceptedRooms);
     listen(friends.onRoomServiceUnreachable, [] { complain(Constants::POPUP_SOMETHING_WENT_WRONG_MESSAGE); });
     // A player who has gone offline is not to be kept behind the loading popup.
     listen(InternetReachability::Instance()->OnConnectionStatusUpdate, [this] { ToggleLoading(false); });
@@ -52,7 +53,6 @@ void FriendUiManager::onEnable() {
 void FriendUiManager::ForgetPlayer() {
     for (FriendList* list : {&friendList, &challengeList, &searchList}) list->clear();
     Challenges.clear();
-    acceptedChallenges.clear();
     ToggleLoading(false);
     HidePopup();
 }

@@ -76,9 +76,7 @@ private:
     void OnFirebaseMessageReceived(const PushData& data, bool inGameMessage);
     void announce(const FriendPush& push);
     FriendUiState friendState(const QString& id, bool isChallenged) const;
-    void keepAccepted(const RoomData& room, const QString& friendId);
-    void dropAccepted(const QString& friendId);
-    void joinAccepted(const RoomData& room, const QString& friendId);
+    void showAcceptedRooms();
 
     ui::Button openButton{"home.friends"};
     ui::Button leaveSearchButton{"findFriends.back"};
@@ -96,13 +94,6 @@ private:
     FriendList searchList{"findFriends.hits"};
     NotificationUI notificationUI{"notification"};
     bool currentRemoveState = false;
-
-    struct AcceptedChallenge {
-        RoomData room;
-        RoutineHandle expiry;
-    };
-    /// By the friend's id: the rooms in which friends who accepted may still wait.
-    QMap<QString, AcceptedChallenge> acceptedChallenges;
 };
 
 } // namespace korvi

@@ -94,7 +94,7 @@ void FriendUiManager::announce(const FriendPush& push) {
     const int theme = push.room.themeIndex;
     const Callback<> accept = bind([this, id] { AcceptChallenge(id); });
     const Callback<> decline = bind([this, id] { DeclineChallenge(id); });
-    const Callback<> join = bind([this, room = push.room, id] { joinAccepted(room, id); });
+    const Callback<> join = unowned([room = push.room] { onRecievedGame.raise(room); });
     switch (push.notification.notificationType) {
     case NotificationType::Challenged:
         ShowNotification(push.notification.playerName, HAS_CHALLENGED_STRING,
@@ -102,7 +102,6 @@ void FriendUiManager::announce(const FriendPush& push) {
                          LOCAL_DECLINE_STRING);
         break;
     case NotificationType::ChallengeAccepted:
-        keepAccepted(push.room, id);
         ShowNotification(push.notification.playerName, HAS_ACCEPTED_CHALLENGE,
                          bind([=, this] { TryAndPlayGame(theme, id, join); }), {}, LOCAL_PLAY_NOW_STRING,
                          LOCAL_DECLINE_STRING);

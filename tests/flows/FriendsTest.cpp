@@ -173,6 +173,23 @@ TEST_F(TwoFriends, AnAcceptedChallengeStaysOnTheFriendsScreenWhileTheFriendWaits
     expectAStakedMatch();
 }
 
+TEST_F(TwoFriends, AnAcceptanceMissedAtTheTableStaysOnTheFriendsScreen) {
+    challengeBob();
+    ann.back();
+    ann.tap("home.twoPlayers");
+    waitForTable(ann);
+    bob.tap("notification.ok");
+    bob.waitForScreen("search");
+    ann.waitForText("has accepted your challenge");
+    ann.run(24.5);
+    ann.tap("hud.leave");
+    ann.tap("dialog.ok");
+    ann.waitForScreen("home");
+    openFriends(ann);
+    ann.tap("friends.list.0.play");
+    expectAStakedMatch();
+}
+
 TEST_F(TwoFriends, AFriendWhoIsNotJoinedGoesHomeAtNoCharge) {
     challengeBob();
     bob.tap("notification.ok");
