@@ -308,6 +308,8 @@ private:
     RoutineHandle waitUntilDisconnectedFromService;
     /// Ends a handshake that has stalled.
     RoutineHandle handshakeWatch;
+    /// Ends the wait in a friend room that nobody else has entered.
+    RoutineHandle friendArrivalWatch;
     /// From the request to join a room until the search ends.
     bool isSeekingSeat = false;
     bool roomCreated = false;

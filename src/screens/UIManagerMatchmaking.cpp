@@ -9,6 +9,7 @@
 #include "match/BallPoolPlayer.h"
 #include "screens/PlayerProfileUI.h"
 #include "screens/UIManager.h"
+#include "social/FriendSystem.h"
 #include "social/FriendsRoomManager.h"
 
 namespace korvi {
@@ -54,6 +55,7 @@ void UIManager::GetTournamentMatch() {
 void UIManager::GetFriendsMatch(const RoomData& room) {
     if (!themeDetail.contains(room.themeIndex)) return giveUpSearch(Constants::POPUP_SOMETHING_WENT_WRONG_MESSAGE);
     if (!checkCoinsFor(room.themeIndex)) return leaveSearch();
+    FriendSystem::Instance()->forgetAcceptedRoom(room.roomId); // it is on its way
     AppCore::Instance()->curGameMode = GAME_MODE::PLAY_WITH_FRIENDS;
     UpdatePrize(themeDetail.at(room.themeIndex).fee, false, true);
     if (!FriendsRoomManager::roomData) FriendsRoomManager::roomData = room;
@@ -136,8 +138,9 @@ void UIManager::UpdatePrize(int prize, bool isTounamentMatch, bool isPrivateMatc
 void UIManager::CancelMatchmaking() {
     isSeekingSeat = isAIMode = false;
     NetworkManager::network().LeftRoom();
-    for (const RoutineHandle& step : {playWithAICoroutine, playWithPlayerCoroutine, playWithPlayer_RPC_Coroutine,
-                                      roomJoinedNotice, handshakeWatch, restartMatchmakingCoroutine})
+    for (const RoutineHandle& step :
+         {playWithAICoroutine, playWithPlayerCoroutine, playWithPlayer_RPC_Coroutine, roomJoinedNotice, handshakeWatch,
+          friendArrivalWatch, restartMatchmakingCoroutine})
         step.stop();
     stopSearchEffects();
     OpponentPlayer::ResetOpponent();

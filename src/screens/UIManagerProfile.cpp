@@ -6,6 +6,7 @@
 #include "backend/Player.h"
 #include "backend/SignInManager.h"
 #include "backend/UpdateUserDetails.h"
+#include "engine/core/Settings.h"
 #include "hub/NetworkManager.h"
 #include "hub/SocialEngine.h"
 #include "platform/Gallery.h"
@@ -23,7 +24,6 @@ using KorviPool::Extensions::GetCroppedImage;
 
 constexpr int avatarSide = 256;             // pixels
 constexpr double picturePollInterval = 0.2; // seconds
-constexpr double pictureWait = 20;          // seconds
 
 /// Where the server stored an uploaded picture; empty after any failure.
 QString uploadedAddress(bool ok, const QString& text) {
@@ -111,9 +111,12 @@ void UIManager::usePicture(const Texture& picture) {
     UpdatePlayerData(player);
 }
 
+/// The picture waits for its upload no longer than for the games service: a server that does not answer only costs
+/// the picture its address.
 Routine UIManager::adoptGamesServicePicture() {
+    const double end = time().now() + setting<double>("account.gamesServicePictureWait");
     Texture picture = platform::gamesService().picture();
-    for (const double end = time().now() + pictureWait; !picture && time().now() < end;) {
+    while (!picture && time().now() < end) {
         co_await seconds(picturePollInterval);
         picture = platform::gamesService().picture();
     }
@@ -122,7 +125,7 @@ Routine UIManager::adoptGamesServicePicture() {
         signInManager().UpdateUserAvatar(picture.encodePng(), bind([address](bool ok, const QString& text) {
                                              *address = uploadedAddress(ok, text);
                                          }));
-        co_await until([&] { return address->has_value(); });
+        co_await until([&] { return address->has_value() || time().now() >= end; });
         if (const QString uploaded = address->value_or(QString()); !uploaded.isEmpty()) storePictureAddress(uploaded);
     }
     usePicture(GetCroppedImage(picture));

@@ -63,6 +63,7 @@ void UIManager::listenToMatchmaking() {
 void UIManager::watchHandshake() {
     handshakeWatch.stop();
     if (!roomService().otherPlayer()) return;
+    friendArrivalWatch.stop();
     handshakeWatch =
         after(setting<double>("online.handshakeTimeout"), [this] { abandonRoom("Your friend does not answer."); });
 }
@@ -99,7 +100,10 @@ void UIManager::onRoomCreated() {
     showThemeTitle();
     StartAvatarAnim();
     if (KorviPool::Pool::GameManager::Instance()->curGameMode != GAME_MODE::PLAY_WITH_FRIENDS)
-        restart(playWithAICoroutine, PlayWithAI());
+        return restart(playWithAICoroutine, PlayWithAI());
+    friendArrivalWatch.stop();
+    friendArrivalWatch =
+        after(setting<double>("online.friendWaitTime"), [this] { abandonRoom("Your friend has not come."); });
 }
 
 void UIManager::onOpponentReady() {

@@ -8,7 +8,7 @@ namespace korvi {
 namespace {
 
 /// By `FriendUiState`: the name of the button that the row offers.
-constexpr std::array actionNames{"add", "challenge", "sent", "accept", "decline", "remove"};
+constexpr std::array actionNames{"add", "challenge", "sent", "accept", "decline", "remove", "play"};
 
 } // namespace
 
@@ -47,6 +47,7 @@ void FriendInfoUI::Press(const QString& action) {
     case FriendUiState::ACCEPT_CHALLENGE: return AcceptChallenge();
     case FriendUiState::DECLINE_CHALLENGE: return DeclineChallenge();
     case FriendUiState::REMOVE_FRIEND: return RemoveFriend();
+    case FriendUiState::PLAY_CHALLENGE: return PlayChallenge();
     }
 }
 
@@ -54,6 +55,7 @@ void FriendInfoUI::AddFriend() { friendUiManager->AddFriend(PlayerID); }
 void FriendInfoUI::RemoveFriend() { friendUiManager->RemoveFriend(PlayerID); }
 void FriendInfoUI::Challenge() { friendUiManager->Challenge(PlayerID); }
 void FriendInfoUI::DeclineChallenge() { friendUiManager->DeclineChallenge(PlayerID); }
+void FriendInfoUI::PlayChallenge() { friendUiManager->PlayAcceptedChallenge(PlayerID); }
 
 void FriendInfoUI::AcceptChallenge() {
     friendUiManager->TryAndPlayGame(friendUiManager->Challenges.value(PlayerID), PlayerID,

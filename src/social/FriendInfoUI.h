@@ -15,7 +15,9 @@ enum class FriendUiState {
     SENT_CHALLENGE,
     ACCEPT_CHALLENGE,
     DECLINE_CHALLENGE,
-    REMOVE_FRIEND
+    REMOVE_FRIEND,
+    /// The friend has accepted this player's challenge and waits in the room.
+    PLAY_CHALLENGE
 };
 
 /// One player in a list of the friends screen.
@@ -38,6 +40,7 @@ public:
     void Challenge();
     void AcceptChallenge();
     void DeclineChallenge();
+    void PlayChallenge();
     /// The default avatar until the picture has come. Only the first address given is ever fetched.
     Texture GetUserImage(const QString& url);
 

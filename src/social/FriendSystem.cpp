@@ -2,6 +2,7 @@
 
 #include "backend/ApiReply.h"
 #include "backend/GameManager.h"
+#include "engine/core/Settings.h"
 #include "hub/PunCallbacks.h"
 #include "platform/RoomClient.h"
 
@@ -59,12 +60,16 @@ const Payload* payloadOf(const ApiReply<Payload>& reply) {
 FriendSystem::FriendSystem() : serverUrl(KorviPool::Pool::GameManager::MATCH_SERVER_URL()) {}
 
 void FriendSystem::onCreate() {
-    if (claimInstance()) object().keepAcrossScenes();
+    if (!claimInstance()) return;
+    object().keepAcrossScenes();
+    listen(FirebaseHandler::onMessageReceived, &FriendSystem::keepAcceptedRoom);
 }
 
 void FriendSystem::ForgetPlayer() {
     session = std::make_unique<Owner>();
     Friends.clear();
+    acceptedRooms.clear();
+    onAcceptedRoomsChanged.raise();
 }
 
 void FriendSystem::AddFriend(const QString& friendId) {
@@ -123,7 +128,13 @@ void FriendSystem::ChallengeFriend(const QString& id, int theme) {
 void FriendSystem::AcceptChallenge(const QString& id) { session->restart(acceptWait, acceptWhenReady(id)); }
 
 Routine FriendSystem::acceptWhenReady(QString id) {
-    co_await until(PunCallbacks::IsConnectedAndReady);
+    const double giveUpAt = time().now() + setting<double>("online.connectedToServiceWaitTime");
+    const auto readyOrLate = [giveUpAt] { return PunCallbacks::IsConnectedAndReady() || time().now() >= giveUpAt; };
+    co_await until(readyOrLate);
+    if (!PunCallbacks::IsConnectedAndReady()) { // nothing was sent, so the challenge stays open
+        onRoomServiceUnreachable.raise();
+        co_return onAcceptChallenge.raise(false, nullptr);
+    }
     const FriendChallengeInfo request{id, platform::roomService().region()};
     send<AcceptChallengeCallback>(*session, "POST", AcceptChallengeUrl(), recordText(request),
                                   [this](const auto& reply, bool) {

@@ -1,5 +1,6 @@
 #include "social/FriendUiManager.h"
 
+#include "backend/Constants.h"
 #include "backend/GameManager.h"
 #include "backend/InternetReachability.h"
 #include "screens/UIManager.h"
@@ -7,10 +8,6 @@
 
 namespace korvi {
 namespace {
-
-FriendUiState friendState(bool isChallenged) {
-    return isChallenged ? FriendUiState::SENT_CHALLENGE : FriendUiState::CHALLENGE_FRIEND;
-}
 
 template <class Record>
 void dropUnlisted(FriendList& list, const std::vector<Record>& listed) {
@@ -47,7 +44,9 @@ void FriendUiManager::onEnable() {
     listen(friends.onAcceptChallenge, &FriendUiManager::OnAcceptChallenge);
     listen(friends.onDeclineChallenge, &FriendUiManager::OnDeclineChallenge);
     listen(FirebaseHandler::onMessageReceived, &FriendUiManager::OnFirebaseMessageReceived);
-    // An acceptance waits for the room service without limit, and must not lock an offline player out.
+    listen(friends.onAcceptedRoomsChanged, &FriendUiManager::showAcceptedRooms);
+    listen(friends.onRoomServiceUnreachable, [] { complain(Constants::POPUP_SOMETHING_WENT_WRONG_MESSAGE); });
+    // A player who has gone offline is not to be kept behind the loading popup.
     listen(InternetReachability::Instance()->OnConnectionStatusUpdate, [this] { ToggleLoading(false); });
 }
 
@@ -99,7 +98,7 @@ void FriendUiManager::ToggleRemoveState() {
     for (const auto& row : challengeList.rows())
         row->ChangeFriendUiState(currentRemoveState ? DECLINE_CHALLENGE : ACCEPT_CHALLENGE);
     for (const auto& row : friendList.rows())
-        row->ChangeFriendUiState(currentRemoveState ? REMOVE_FRIEND : friendState(row->isChallenged));
+        row->ChangeFriendUiState(currentRemoveState ? REMOVE_FRIEND : friendState(row->PlayerID, row->isChallenged));
 }
 
 void FriendUiManager::OnEditSearchFriendList() {
@@ -164,9 +163,9 @@ void FriendUiManager::OnGetFriendsList(bool success, const std::vector<FriendDat
     dropUnlisted(friendList, *friends);
     for (const FriendData& listed : *friends) {
         if (FriendInfoUI* row = friendList.find(listed._id))
-            row->SetFriendUiState(friendState(listed.isChallenged), listed, *this);
+            row->SetFriendUiState(friendState(listed._id, listed.isChallenged), listed, *this);
         else
-            friendList.append(friendState(listed.isChallenged), listed, *this);
+            friendList.append(friendState(listed._id, listed.isChallenged), listed, *this);
     }
 }
 

@@ -44,6 +44,8 @@ public:
     void OnSelectChallengeTheme(int theme);
     void AcceptChallenge(const QString& id);
     void DeclineChallenge(const QString& id);
+    /// Joins the room of a friend who has accepted this player's challenge and may still be waiting there.
+    void PlayAcceptedChallenge(const QString& id);
     /// Compares the player's coins with the fee of theme `bet`; when they fall short, also offers an advertisement.
     void TryAndPlayGame(int bet, const QString& id, const Callback<>& onHaveEnoughCoins,
                         const Callback<>& onNotEnoughCoins = {});
@@ -73,6 +75,8 @@ private:
     void OnDeclineChallenge(bool success);
     void OnFirebaseMessageReceived(const PushData& data, bool inGameMessage);
     void announce(const FriendPush& push);
+    FriendUiState friendState(const QString& id, bool isChallenged) const;
+    void showAcceptedRooms();
 
     ui::Button openButton{"home.friends"};
     ui::Button leaveSearchButton{"findFriends.back"};

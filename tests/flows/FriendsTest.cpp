@@ -5,6 +5,15 @@ namespace {
 
 Json named(const char* name) { return {{"account", {{"gamesServiceName", name}}}}; }
 
+/// A friend who accepted waits this long for the challenger; long enough to outlast the notification.
+constexpr double friendWait = 30; // seconds
+
+Json waitingFriend(const char* name) {
+    Json config = named(name);
+    config["online"] = {{"friendWaitTime", friendWait}};
+    return config;
+}
+
 void waitForTable(Device& device) {
     device.waitUntil("the table", [](const Json& seen) { return seen["scene"] == "table"; });
 }
@@ -22,7 +31,7 @@ void search(Device& device, const QString& text) {
 /// Ann plays through the game; her friends act through the API.
 class Friends : public testing::Test {
 protected:
-    Friends() {
+    explicit Friends(const Json& annConfig = named("Ann")) : ann{server.options(), annConfig} {
         ann.waitForScreen("home");
         annId = server.userIds().first();
     }
@@ -48,7 +57,7 @@ protected:
     }
 
     LocalServer server;
-    Device ann{server.options(), named("Ann")};
+    Device ann;
     QString annId;
     QString bobToken;
 };
@@ -56,7 +65,7 @@ protected:
 /// Two games against one server.
 class TwoFriends : public Friends {
 protected:
-    TwoFriends() {
+    TwoFriends() : Friends(waitingFriend("Ann")) {
         bob.waitForScreen("home");
         openFriends(ann);
         befriend("bob");
@@ -85,7 +94,7 @@ protected:
         for (const char* name : {"Ann", "Bob"}) EXPECT_EQ(server.user(name)["currentGold"], 8000) << name;
     }
 
-    Device bob{server.options(), named("Bob")};
+    Device bob{server.options(), waitingFriend("Bob")};
 };
 
 TEST_F(TwoFriends, AChallengeLeadsBothToAPrivateMatch) {
@@ -151,6 +160,76 @@ TEST_F(TwoFriends, AFriendWhoLeavesDuringTheHandshakeLeadsHome) {
     bob.tap("dialog.ok");
     bob.waitForScreen("home");
     EXPECT_EQ(server.user("Bob")["currentGold"], 10'000);
+}
+
+TEST_F(TwoFriends, AnAcceptedChallengeStaysOnTheFriendsScreenWhileTheFriendWaits) {
+    challengeBob();
+    bob.tap("notification.ok");
+    bob.waitForScreen("search");
+    ann.waitForText("has accepted your challenge");
+    ann.run(24.5);
+    EXPECT_FALSE(ann.offers("notification.ok"));
+    ann.tap("friends.list.0.play");
+    expectAStakedMatch();
+}
+
+TEST_F(TwoFriends, AnAcceptanceMissedAtTheTableStaysOnTheFriendsScreen) {
+    challengeBob();
+    ann.back();
+    ann.tap("home.twoPlayers");
+    waitForTable(ann);
+    bob.tap("notification.ok");
+    bob.waitForScreen("search");
+    ann.waitForText("has accepted your challenge");
+    ann.run(24.5);
+    ann.tap("hud.leave");
+    ann.tap("dialog.ok");
+    ann.waitForScreen("home");
+    openFriends(ann);
+    ann.tap("friends.list.0.play");
+    expectAStakedMatch();
+}
+
+TEST_F(TwoFriends, AFriendWhoIsNotJoinedGoesHomeAtNoCharge) {
+    challengeBob();
+    bob.tap("notification.ok");
+    bob.waitForScreen("search");
+    ann.waitForControl("friends.list.0.play");
+    bob.waitForText("Your friend has not come.", friendWait + 5);
+    EXPECT_EQ(server.user("Bob")["currentGold"], 10'000);
+    bob.tap("dialog.ok");
+    bob.waitForScreen("home");
+    EXPECT_EQ(bob.look()["coins"], 10'000);
+    ann.waitForControl("friends.list.0.challenge", friendWait); // each game has a clock of its own
+    EXPECT_FALSE(ann.offers("friends.list.0.play"));
+}
+
+/// Ann's game cannot reach the room service.
+class FriendsWithoutRooms : public Friends {
+protected:
+    FriendsWithoutRooms()
+        : Friends({{"account", {{"gamesServiceName", "Ann"}}},
+                   {"online", {{"roomService", "ws://127.0.0.1:9/rooms"}, {"connectedToServiceWaitTime", 3}}}}) {}
+};
+
+TEST_F(FriendsWithoutRooms, AnAcceptanceEndsInAMessageAndCostsNothing) {
+    openFriends(ann);
+    for (const bool fromPush : {true, false}) {
+        bobChallenges(0);
+        if (fromPush) {
+            ann.tap("notification.ok");
+        } else {
+            ann.run(24.5);
+            ann.tap("friends.challengesTab");
+            ann.tap("friends.challenges.0.accept");
+        }
+        ann.waitForText("Something went wrong", 10);
+        ann.tap("dialog.ok");
+        ann.waitForScreen("friends");
+        EXPECT_EQ(server.user("Ann")["currentGold"], 10'000);
+        EXPECT_EQ(ann.look()["coins"], 10'000);
+        EXPECT_TRUE(bobIsWaiting());
+    }
 }
 
 TEST_F(Friends, AreFoundAddedFilteredAndRemoved) {

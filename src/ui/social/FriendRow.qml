@@ -13,7 +13,8 @@ Card {
         sent: { tint: Theme.slate, icon: "clock" },
         accept: { tint: Theme.emerald, icon: "check" },
         decline: { tint: Theme.red, icon: "close" },
-        remove: { tint: Theme.red, icon: "bin" }
+        remove: { tint: Theme.red, icon: "bin" },
+        play: { tint: Theme.emerald, icon: "play" }
     })
 
     width: ListView.view.width
