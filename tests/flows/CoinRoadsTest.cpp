@@ -33,6 +33,34 @@ TEST(CoinRoads, LeavingBeforeTheOpponentReachesTheTableGivesTheStakeBack) {
     }
 }
 
+// Once both have sat down, leaving forfeits the stake to the one who stays. When both leave at once, nobody is left to
+// name a winner, and both stakes are lost.
+TEST(CoinRoads, LeavingAStartedMatchForfeitsTheStake) {
+    for (const bool bothLeave : {false, true}) {
+        Duel duel;
+        duel.meetAtTable();
+        std::vector<Side*> leaving{&duel.ann};
+        if (bothLeave) leaving.push_back(&duel.ben);
+        for (Side* side : leaving) duel.tap(*side, "hud.leave");
+        for (Side* side : leaving) side->game.tap("dialog.ok");
+        if (!bothLeave) goHome(duel, duel.ben);
+        duel.runUntil("both at home",
+                      [&] { return duel.ann.offers("home.oneOnOne") && duel.ben.offers("home.oneOnOne"); });
+        EXPECT_EQ(duel.coinsOf(duel.ann), start - fee);
+        EXPECT_EQ(duel.coinsOf(duel.ben), bothLeave ? start - fee : start + fee);
+        for (const Side* side : {&duel.ann, &duel.ben}) EXPECT_EQ(side->seen["coins"], duel.coinsOf(*side));
+    }
+}
+
+TEST(CoinRoads, LeavingTheComputerThatTookTheEmptySeatForfeitsTheStake) {
+    Device game({}, {{"online", {{"waitForPlayerToJoinTime", 3}}}});
+    game.waitForScreen("home");
+    for (const char* control : {"home.oneOnOne", "themes.play", "hud.leave", "dialog.ok"}) game.tap(control);
+    game.waitForScreen("home");
+    EXPECT_EQ(game.look()["coins"], start - fee);
+    EXPECT_EQ(game.server().user(game.server().userIds().first())["currentGold"], start - fee);
+}
+
 TEST(CoinRoads, TheWinnerOfARematchIsPaidOnceWhenTheResultReachesTheServerLate) {
     ScriptedServer gateway;
     Duel duel(1, Json::object(), &gateway);
