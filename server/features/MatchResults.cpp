@@ -40,12 +40,15 @@ bool MatchResults::report(const QString& reporter, const QString& winner, const 
     if (reporter != winner && reporter != loser) return false;
     const auto lost = db_.row("SELECT * FROM matchSeats WHERE player = ? AND opponent = ?", {loser, winner});
     if (!lost) return false;
+    const auto won = db_.row("SELECT seated FROM matchSeats WHERE player = ? AND opponent = ?", {winner, loser});
     close(winner, loser);
     const MatchTerms terms{lost->value("roomId").toString(), static_cast<GameMode>(lost->value("mode").toInt()),
                            lost->value("theme").toInt()};
-    if (lost->value("seated").toBool())
+    // A match is played once both have reached the table. One who leaves before then takes the stake back
+    // itself, so the one left behind gets only its own.
+    if (lost->value("seated").toBool() && won && won->value("seated").toBool())
         settle({terms, winner, loser, byLeaving});
-    else // the other never came, so there was no match, and only one stake to hand back
+    else
         db_.run("UPDATE users SET currentGold = min(currentGold + ?, ?) WHERE id = ?",
                 {terms.fee(), Request::maxInt, winner});
     return true;

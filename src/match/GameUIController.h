@@ -108,10 +108,13 @@ private:
     Routine FetchProfilePic(QString url, Callback<bool, Texture> callback1, Callback<bool, Texture, QString> callback2,
                             QString ID);
     Routine TakeSSAndShare();
+    Routine askForRematch();
     Routine startRematch();
+    /// Takes over the server's record once it holds this match's result; leaves the player as it is otherwise.
     Routine refreshRecord();
 
     QString UPDATE_USER_URL;
+    RoutineHandle rematchRequest_;
     RoutineHandle rematchStart_;
 
     // ---- Push messages, the support chat and connectivity ----

@@ -1,6 +1,8 @@
 #include "backend/Constants.h"
 #include "backend/OpponentPlayer.h"
 #include "backend/Player.h"
+#include "backend/UpdateUserDetails.h"
+#include "backend/WebService.h"
 #include "engine/ui/Navigator.h"
 #include "hub/NetworkManager.h"
 #include "match/BallPoolGameLogic.h"
@@ -22,6 +24,14 @@ namespace {
 constexpr float buttonsDelay = 0.3f;
 constexpr float buttonsDelayAfterMessage = 3.5f;
 constexpr float noticeSeconds = 4;
+
+/// The hand-over took the stake from the account and told the server; with nobody at the table, both get it back.
+void refundStake(const QString& updateUserUrl) {
+    if (BallPoolGameLogic::playMode != PlayMode::OnLine || BallPool::GameManager::IsTournament()) return;
+    PlayerData& player = Player::PlayerData();
+    player.currentGold += NetworkManager::mainPlayerPrize();
+    WebService::Instance()->SendRequest(updateUserUrl, recordText(UpdateUserDetails(player)), {}, "PUT");
+}
 
 } // namespace
 
@@ -50,6 +60,7 @@ void GameUIController::ForceGoHome() {
     if (!opponentArrived) {
         BallPoolPlayer::ReturnMainPlayerCouns();
         BallPoolPlayer::SaveCoins();
+        refundStake(UPDATE_USER_URL);
     } else if (BallPoolGameLogic::playMode == PlayMode::OnLine) {
         OnForceGoHome.raise();
     }

@@ -39,6 +39,22 @@ void GameUIController::Rematch() {
         return popup.Show("Oops!", Constants::POPUP_NOT_ENOUGH_GOLD_THEME_MESSAGE, PopUpType::Ok);
 
     menu.ShowPlayAgainButton(false);
+    restart(rematchRequest_, askForRematch());
+}
+
+// The server opens the next match of the room when both have asked, and a report that reached it after that would
+// be taken for the next match's. So each side asks only once the server has counted this one, and the pot is never
+// added here: the coins that the rematch states outright then hold it exactly once.
+Routine GameUIController::askForRematch() {
+    co_await gameManager->resultReport;
+    const int playedBefore = Player::PlayerData().gamesPlayed;
+    co_await refreshRecord();
+    if (!BallPool::GameManager::isPlayerConnectedToTheRoom()) co_return; // the departure has closed the offer
+    PlayAgainMenu& menu = *gameManager->playAgainMenu;
+    if (Player::PlayerData().gamesPlayed == playedBefore) {
+        menu.ShowPlayAgainButton(true);
+        co_return popup.Show("Oops!", Constants::POPUP_SOMETHING_WENT_WRONG_MESSAGE, PopUpType::Ok);
+    }
     NetworkManager::network().adapter->RequestForRematch();
     menu.Show_MainPlayerWantToPlayAgain();
     gameManager->registerRematchWish();
@@ -47,16 +63,20 @@ void GameUIController::Rematch() {
 void GameUIController::Play() { restart(rematchStart_, startRematch()); }
 
 Routine GameUIController::startRematch() {
-    // The profile update states the coins outright, so one built from the old record would undo the pot.
-    co_await gameManager->resultReport;
-    co_await refreshRecord();
     if (!BallPool::GameManager::isPlayerConnectedToTheRoom()) co_return; // the departure cancels it
-
     physicsManager->Disable();
     PlayerData& player = Player::PlayerData();
-    player.currentGold -= NetworkManager::mainPlayerPrize();
-    WebService::Instance()->SendRequest(UPDATE_USER_URL, recordText(UpdateUserDetails(player)), {}, "PUT");
-    scenes().load(playScene);
+    const std::int64_t stake = NetworkManager::mainPlayerPrize();
+    player.currentGold -= stake;
+    // The next table's result moves the coins on the server, so the stake must be there before it.
+    const auto taken = std::make_shared<bool>(false);
+    const RoutineHandle update =
+        WebService::Instance()->SendRequest(UPDATE_USER_URL, recordText(UpdateUserDetails(player)),
+                                            bind([taken](bool ok, const QString&) { *taken = ok; }), "PUT");
+    co_await update;
+    if (*taken) co_return scenes().load(playScene);
+    player.currentGold += stake;
+    GoHome(true);
 }
 
 Routine GameUIController::refreshRecord() {
@@ -71,8 +91,6 @@ Routine GameUIController::refreshRecord() {
         if (user && user->gamesPlayed > Player::PlayerData().gamesPlayed) co_return adoptResults(*user);
         co_await seconds(secondsBetweenAttempts);
     }
-    if (BallPoolPlayer::mainPlayer()->isWinner)
-        Player::PlayerData().currentGold += 2 * std::int64_t{BallPoolPlayer::prize()};
 }
 
 } // namespace korvi

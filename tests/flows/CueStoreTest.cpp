@@ -33,6 +33,7 @@ TEST(CueStore, ABoughtCueIsChargedKeptAndPlayedWith) {
 
     restart(device);
     EXPECT_EQ(device.look()["coins"], 0);
+    EXPECT_EQ(device.server().user(device.server().userIds().first())["currentGold"], 0);
     device.tap("home.twoPlayers");
     device.waitForControl("hud.leave");
     EXPECT_EQ(worn(device, "cue"), "2");

@@ -101,6 +101,7 @@ TEST(OnlineMatch, WhoeverStaysWinsWhenTheOtherIsKilledInMidShot) {
     shooter.game.kill();
     goHome(duel, survivor);
     EXPECT_EQ(survivor.seen["coins"], start + fee);
+    EXPECT_EQ(duel.coinsOf(survivor), start + fee);
     EXPECT_EQ(duel.coinsOf(shooter), start - fee);
 }
 

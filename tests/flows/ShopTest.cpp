@@ -52,6 +52,7 @@ TEST(Shop, WhatIsChosenIsThereAfterARestartAndInAMatch) {
     EXPECT_NE(pickedCloth, tablesOwnCloth);
     leaveShop(device);
     EXPECT_EQ(device.look()["coins"], 10000);
+    EXPECT_EQ(device.server().user(device.server().userIds().first())["currentGold"], 10000);
     EXPECT_EQ(worn(device, "avatar"), "Ivy");
 
     restart(device);

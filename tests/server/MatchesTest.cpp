@@ -164,13 +164,20 @@ TEST_F(Matches, EachMatchPaysOnceOnItsRoomsTermsAndOnlyOnAPlayersWord) {
     EXPECT_GT(server.user(ben.id)["experience"], 0);
 }
 
-TEST_F(Matches, OnlyTheStakeComesBackWhenTheOtherNeverReachedTheTable) {
-    join(ann, "room");
-    join(ben, "room");
-    say(ben, "OnOpponenStartToPlay");
-    say(ann, "OnOpponenInGameScene");
-    report(ann, ann.id, ben.id);
-    EXPECT_THAT(record(ann), ElementsAre(2000, 0, 0, 0));
+TEST_F(Matches, OnlyTheStakeComesBackUnlessBothReachedTheTable) {
+    for (Player* seated : {&ann, &ben}) { // Ben, say, left the table before Ann got there
+        const QString room = "room" + seated->id;
+        join(ann, room);
+        join(ben, room);
+        say(ben, "OnOpponenStartToPlay");
+        say(*seated, "OnOpponenInGameScene");
+        report(ann, ann.id, ben.id);
+        ben.client.leaveRoom();
+        ann.client.leaveRoom();
+        runFrames();
+    }
+    EXPECT_THAT(record(ann), ElementsAre(4000, 0, 0, 0));
+    EXPECT_THAT(record(ben), ElementsAre(0, 0, 0, 0));
 }
 
 TEST_F(Matches, ASearchAllowsOneMatchAgainstTheComputerAndATournamentPaysNothing) {

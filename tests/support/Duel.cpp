@@ -13,7 +13,7 @@ Json merged(Json base, const Json& more) {
     return base;
 }
 
-bool isRunning(Duel::Side& side) { return side.game.process().state() != QProcess::NotRunning; }
+bool isRunning(Duel::Side& side) { return !side.standsStill && side.game.process().state() != QProcess::NotRunning; }
 
 bool isSameBall(const Json& mine, const Json& theirs) {
     if (mine["pocket"] != -1 || theirs["pocket"] != -1) return mine["pocket"] == theirs["pocket"];
@@ -21,19 +21,30 @@ bool isSameBall(const Json& mine, const Json& theirs) {
     return std::hypot(gap("x"), gap("y"), gap("z")) <= tolerance;
 }
 
+QStringList throughGateway(ScriptedServer* gateway, const LocalServer& server) {
+    if (!gateway) return server.options();
+    gateway->script = ScriptedServer::forwardingTo(server);
+    return {"--server", gateway->url()};
+}
+
 } // namespace
 
-Duel::Side::Side(LocalServer& server, int seed, Json config)
+Duel::Side::Side(LocalServer& server, int seed, Json config, const QStringList& serverOptions)
     : proxy(server.socketUrl("/rooms"), static_cast<std::uint32_t>(seed)),
-      game(server.options() << "--seed" << QString::number(seed), merged(proxy.config(), config)) {
+      game(QStringList(serverOptions) << "--seed" << QString::number(seed), merged(proxy.config(), config)) {
     game.waitForScreen("home");
     id = server.userIds().last();
 }
 
-Duel::Duel(int seed, const Json& config) : ann(server, 2 * seed, config), ben(server, 2 * seed + 1, config) { look(); }
+Duel::Duel(int seed, const Json& config, ScriptedServer* annGateway)
+    : ann(server, 2 * seed, config, throughGateway(annGateway, server)),
+      ben(server, 2 * seed + 1, config, server.options()) {
+    look();
+}
 
 void Duel::look() {
-    for (Side* side : {&ann, &ben}) side->seen = isRunning(*side) ? side->game.look() : Json::object();
+    for (Side* side : {&ann, &ben})
+        if (!side->standsStill) side->seen = isRunning(*side) ? side->game.look() : Json::object();
 }
 
 void Duel::run(double seconds) {

@@ -2,6 +2,7 @@
 
 #include "support/Device.h"
 #include "support/RelayProxy.h"
+#include "support/ScriptedServer.h"
 
 namespace korvi::test {
 
@@ -9,13 +10,15 @@ namespace korvi::test {
 class Duel {
 public:
     struct Side {
-        Side(LocalServer& server, int seed, Json config);
+        Side(LocalServer& server, int seed, Json config, const QStringList& serverOptions);
 
         RelayProxy proxy;
         Device game;
         QString id;
         /// The last look.
         Json seen;
+        /// While its game waits for a reply that the test holds back: `run` and `runUntil` leave it out.
+        bool standsStill = false;
 
         bool offers(const QString& control) const { return jsonField<QStringList>(seen, "controls").contains(control); }
         bool shows(const QString& text) const { return jsonField<QStringList>(seen, "texts").contains(text); }
@@ -26,8 +29,8 @@ public:
     static constexpr int startingCoins = 10'000;
     static constexpr int fee = 1000;
 
-    /// Both at home.
-    explicit Duel(int seed = 1, const Json& config = Json::object());
+    /// Both at home. Ann's requests to the server pass through `annGateway` when there is one.
+    explicit Duel(int seed = 1, const Json& config = Json::object(), ScriptedServer* annGateway = nullptr);
 
     LocalServer server;
     /// Ann searches first, and so is the room's master.

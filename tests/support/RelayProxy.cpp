@@ -39,6 +39,7 @@ void RelayProxy::fromRelay(const QString& text) {
     if (frame["event"] == "call") {
         opponent_ = frame["player"];
         callNames_ << jsonField<QString>(frame, "name");
+        lastArguments_[callNames_.last()] = frame["args"];
     } else if (frame["event"] != "playerLeft") {
         return toGame(text);
     }

@@ -3,6 +3,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Random.h"
 
+#include <QMap>
 #include <QPointer>
 #include <QWebSocket>
 #include <QWebSocketServer>
@@ -31,6 +32,8 @@ public:
     void cut();
     /// How many calls of that name the opponent has sent.
     int received(const QString& name) const { return static_cast<int>(callNames_.count(name)); }
+    /// What the opponent's last call of that name carried.
+    Json lastArguments(const QString& name) const { return lastArguments_.value(name); }
 
 private:
     void connectToRelay(const QString& relayUrl);
@@ -43,6 +46,7 @@ private:
     QPointer<QWebSocket> game_;
     std::deque<std::pair<double, QString>> held_;
     QStringList callNames_;
+    QMap<QString, Json> lastArguments_;
     Json opponent_;
     Random random_;
     double now_ = 0;

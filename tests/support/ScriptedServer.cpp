@@ -1,5 +1,7 @@
 #include "support/ScriptedServer.h"
 
+#include "support/LocalServer.h"
+
 #include <QTcpSocket>
 
 namespace korvi::test {
@@ -36,8 +38,27 @@ void ScriptedServer::serve(QTcpSocket& socket) {
 
     socket.readAll();
     requests.append(request);
+    if (holds(request)) return held_.append({&socket, request});
+    answer(socket, request);
+}
+
+void ScriptedServer::answer(QTcpSocket& socket, const Request& request) {
     socket.write(script(request));
     socket.disconnectFromHost();
+}
+
+void ScriptedServer::release() {
+    for (const auto& [socket, request] : std::exchange(held_, {}))
+        if (socket) answer(*socket, request);
+}
+
+ScriptedServer::Script ScriptedServer::forwardingTo(const LocalServer& server) {
+    return [&server](const Request& request) {
+        const LocalServer::Answer answer =
+            server.send(request.method, request.path, request.headers.value("content-type"), request.body,
+                        request.headers.value("authorization"));
+        return reply(answer.bytes, answer.status);
+    };
 }
 
 } // namespace korvi::test

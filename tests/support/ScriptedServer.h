@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QMap>
+#include <QPointer>
 #include <QTcpServer>
 
 #include <functional>
 
 namespace korvi::test {
+
+class LocalServer;
 
 /// An HTTP server inside the test, for the replies that the real one never gives.
 class ScriptedServer {
@@ -25,12 +28,22 @@ public:
     /// Promises the whole body and sends half of it.
     static QByteArray cutOff(const QByteArray& body) { return reply(body).chopped(body.size() / 2); }
 
+    using Script = std::function<QByteArray(const Request&)>;
+    /// Passes each request on to the real server, and its reply back.
+    static Script forwardingTo(const LocalServer& server);
+
     /// Gives the bytes to send back; the connection then closes.
-    std::function<QByteArray(const Request&)> script = [](const Request&) { return reply("{}"); };
+    Script script = [](const Request&) { return reply("{}"); };
+    /// A request that this accepts waits, unanswered, for `release`.
+    std::function<bool(const Request&)> holds = [](const Request&) { return false; };
+    void release();
     QList<Request> requests;
 
 private:
     void serve(QTcpSocket& socket);
+    void answer(QTcpSocket& socket, const Request& request);
+
+    QList<std::pair<QPointer<QTcpSocket>, Request>> held_;
 
     QTcpServer listener_;
 };

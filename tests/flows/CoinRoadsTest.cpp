@@ -1,0 +1,99 @@
+#include "support/Duel.h"
+
+namespace korvi::test {
+namespace {
+
+using Side = Duel::Side;
+
+constexpr int start = Duel::startingCoins;
+constexpr int fee = Duel::fee;
+
+void goHome(Duel& duel, Side& side) {
+    duel.tap(side, "result.home");
+    duel.runUntil("home", [&] { return side.offers("home.oneOnOne"); });
+}
+
+// Ben leaves before Ann has sat down; Ann comes to the table and finds him gone. There was no match: each keeps the
+// own stake, and neither gets the other's.
+TEST(CoinRoads, LeavingBeforeTheOpponentReachesTheTableGivesTheStakeBack) {
+    Duel duel;
+    duel.ann.proxy.delay = 4; // Ann hears of the start late, so she is still in the hand-over
+    duel.search(duel.ann);
+    duel.search(duel.ben);
+    duel.runUntil("Ben's table", [&] { return duel.ben.seen["scene"] == "table"; });
+    ASSERT_NE(duel.ann.seen["scene"], "table");
+    duel.tap(duel.ben, "hud.leave");
+    duel.tap(duel.ben, "dialog.ok");
+    duel.runUntil("Ben at home", [&] { return duel.ben.offers("home.oneOnOne"); });
+    goHome(duel, duel.ann);
+    for (const Side* side : {&duel.ann, &duel.ben}) {
+        EXPECT_EQ(duel.coinsOf(*side), start);
+        EXPECT_EQ(side->seen["coins"], start);
+        EXPECT_EQ(duel.account(*side)["gamesPlayed"], 0);
+    }
+}
+
+// Once both have sat down, leaving forfeits the stake to the one who stays. When both leave at once, nobody is left to
+// name a winner, and both stakes are lost.
+TEST(CoinRoads, LeavingAStartedMatchForfeitsTheStake) {
+    for (const bool bothLeave : {false, true}) {
+        Duel duel;
+        duel.meetAtTable();
+        std::vector<Side*> leaving{&duel.ann};
+        if (bothLeave) leaving.push_back(&duel.ben);
+        for (Side* side : leaving) duel.tap(*side, "hud.leave");
+        for (Side* side : leaving) side->game.tap("dialog.ok");
+        if (!bothLeave) goHome(duel, duel.ben);
+        duel.runUntil("both at home",
+                      [&] { return duel.ann.offers("home.oneOnOne") && duel.ben.offers("home.oneOnOne"); });
+        EXPECT_EQ(duel.coinsOf(duel.ann), start - fee);
+        EXPECT_EQ(duel.coinsOf(duel.ben), bothLeave ? start - fee : start + fee);
+        for (const Side* side : {&duel.ann, &duel.ben}) EXPECT_EQ(side->seen["coins"], duel.coinsOf(*side));
+    }
+}
+
+TEST(CoinRoads, LeavingTheComputerThatTookTheEmptySeatForfeitsTheStake) {
+    Device game({}, {{"online", {{"waitForPlayerToJoinTime", 3}}}});
+    game.waitForScreen("home");
+    for (const char* control : {"home.oneOnOne", "themes.play", "hud.leave", "dialog.ok"}) game.tap(control);
+    game.waitForScreen("home");
+    EXPECT_EQ(game.look()["coins"], start - fee);
+    EXPECT_EQ(game.server().user(game.server().userIds().first())["currentGold"], start - fee);
+}
+
+TEST(CoinRoads, TheWinnerOfARematchIsPaidOnceWhenTheResultReachesTheServerLate) {
+    ScriptedServer gateway;
+    Duel duel(1, Json::object(), &gateway);
+    Side &ann = duel.ann, &ben = duel.ben;
+    // Ann, the room's master, reports the match. Her report is held back while Ben, who won, is asked for a rematch,
+    // accepts, and polls for the result in vain. Her game stands still meanwhile, so the proxy asks in her name.
+    bool isHeld = false;
+    gateway.holds = [&](const ScriptedServer::Request& request) {
+        if (request.path != "/v1/game/endgame" || std::exchange(isHeld, true)) return false;
+        ann.standsStill = true;
+        duel.runUntil("Ben's result", [&] { return ben.offers("result.rematch"); });
+        ben.proxy.inject("OnRequestRematch", ben.proxy.lastArguments("OnOpponenReadToPlay"));
+        duel.tap(ben, "result.rematch");
+        duel.runUntil("Ben's wait for the result", [&] { return ben.shows("Something went wrong"); });
+        EXPECT_EQ(duel.coinsOf(ben), start - fee);
+        ann.standsStill = false;
+        return false;
+    };
+    duel.meetAtTable();
+    ASSERT_EQ(duel.nextShooter(), &ann) << "the black on the break loses, and the loser must be the one who reports";
+    for (Side* side : {&ann, &ben}) side->game.ask(Duel::blackOverAPocket());
+    ann.game.ask(Duel::potTheBlack());
+    duel.runUntil("the result", [&] { return isHeld && ann.winner() == 1; });
+    EXPECT_EQ(duel.coinsOf(ben), start + fee);
+
+    duel.tap(ben, "dialog.ok");
+    duel.tap(ben, "result.rematch");
+    duel.runUntil("Ben's new table", [&] { return ben.seen["scene"] == "table" && ben.winner() < 0; });
+    duel.run(1);
+    EXPECT_EQ(duel.coinsOf(ben), start); // the pot of two stakes, less the next stake
+    EXPECT_EQ(ben.seen["coins"], start);
+    EXPECT_EQ(duel.coinsOf(ann), start - fee);
+}
+
+} // namespace
+} // namespace korvi::test
