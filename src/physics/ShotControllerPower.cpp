@@ -36,6 +36,7 @@ void ShotController::StretchCue() {
     if (!canShoot() || mouseDrawsCue) return forceSlider.setValue(0);
     cueStateType = CueStateType::StretchCue;
     stretchCue = true;
+    shotFromAI = false; // the player's own strength, even for a laid-out shot
     setPullBack(forceSlider.value());
     TryCalculateShot(true);
 }

@@ -35,7 +35,7 @@ void ShotController::OnShot(bool follow) {
     if (follow) return beginShot();
     if (!enabled() && !Turn::modeIs(PlayMode::PlayerAI)) return;
 
-    force = pullBack();
+    force = shotFromAI ? computedForce() : pullBack();
     cueStateType = CueStateType::Non;
     if (force > leastForce && (shotFromAI || !uiController->shotOnUp)) beginShot();
 }

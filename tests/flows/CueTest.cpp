@@ -80,6 +80,48 @@ TEST(Cue, AMouseAimsByHoveringAndStrikesOnReleaseWithEitherControlType) {
     }
 }
 
+TEST(Cue, TheCueGoesOnTurningUntilItPointsWhereTheMouseStopped) {
+    Player player;
+    const Vec2 ball = player.cuePair("ballAt");
+    const float yaw = player.cue("yaw");
+    const auto toward = [ball](float degrees) {
+        return ball + Vec2(std::sin(glm::radians(degrees)), -std::cos(glm::radians(degrees))) * 300.0f;
+    };
+    player.glide(toward(yaw), {0, 0}, false, 5);
+    player.glide(toward(yaw), toward(yaw - 41.5f) - toward(yaw), false, 48);
+    EXPECT_GT(player.cue("yaw"), yaw - 40) << "it eases";
+    player.run(1);
+    EXPECT_NEAR(player.cue("yaw"), yaw - 41.5f, 0.1);
+}
+
+/// Auto shot, the shot button and the driver strike the assist's shot alike.
+TEST(Cue, AnAssistedShotLeavesAtTheStrengthThatTheSearchChose) {
+    Player player;
+    player.ask({{"do", "shoot"}, {"yaw", 90}, {"power", 1}});
+    const auto expectChosenStrength = [&player](const char* road) {
+        const Json look = player.awaitTurn();
+        const float chosen = look["assistSpeed"];
+        EXPECT_GT(chosen, 3) << road;
+        EXPECT_NEAR(look["lastShotSpeed"].get<float>(), chosen, 1e-3f * chosen) << road;
+    };
+    player.awaitTurn();
+    player.tap("hud.assist");
+    player.waitUntil("the shot", [](const Json& look) { return look["moving"] == true; });
+    expectChosenStrength("auto shot");
+
+    player.tap("hud.autoShot");
+    player.tap("hud.assist");
+    player.run(5);
+    EXPECT_FALSE(player.moving());
+    player.tap("hud.shot");
+    player.run(0.1);
+    expectChosenStrength("the shot button");
+
+    player.ask({{"do", "assist"}});
+    player.run(0.1);
+    expectChosenStrength("the driver");
+}
+
 TEST(Cue, APressThatBeginsOnAControlNeitherAimsNorStrikes) {
     Player player;
     const float yaw = player.cue("yaw");
