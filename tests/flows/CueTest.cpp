@@ -122,6 +122,24 @@ TEST(Cue, AnAssistedShotLeavesAtTheStrengthThatTheSearchChose) {
     expectChosenStrength("the driver");
 }
 
+/// The assist breaks as the computer does. KORVI_ASSISTED_BREAKS plays more of them than the 20.
+TEST(Cue, AnAssistedBreakSeldomPocketsTheCueBall) {
+    const int breaks = std::max(20, qEnvironmentVariableIntValue("KORVI_ASSISTED_BREAKS"));
+    int scratches = 0;
+    for (int seed = 1; seed <= breaks; ++seed) {
+        Player player({"--seed", QString::number(seed)});
+        player.ask({{"do", "assist"}});
+        bool scratched = false;
+        player.waitUntil("the next turn", [&scratched](const Json& look) {
+            scratched = scratched || look["balls"][0]["pocket"] != -1;
+            return look["canShoot"] == true;
+        });
+        scratches += scratched;
+    }
+    std::printf("%d scratches in %d breaks\n", scratches, breaks);
+    EXPECT_LE(scratches, breaks / 10);
+}
+
 TEST(Cue, APressThatBeginsOnAControlNeitherAimsNorStrikes) {
     Player player;
     const float yaw = player.cue("yaw");
