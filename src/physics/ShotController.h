@@ -128,6 +128,7 @@ public:
 
     // Power, spin and the stroke.
     float maxVelocity() const;
+    bool isJump() const;
     void OnJumpToggle(bool isOn) { jumpFactor = isOn ? 1 : 0; }
     void StretchCue();
     /// From 0, at the ball, to 1.

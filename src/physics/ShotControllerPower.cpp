@@ -11,10 +11,12 @@ constexpr float jumpElevationShare = 0.7f;
 
 } // namespace
 
-float ShotController::maxVelocity() const {
+float ShotController::maxVelocity() const { return isJump() ? cueBallJumpVelocity : cueBallMaxVelocity; }
+
+/// The jump switch is on and the cue raised far enough.
+bool ShotController::isJump() const {
     const float elevation = deltaAngle(0, cueVertical->localEulerAngles().x); // a level cue may read as 359.99
-    const bool raised = elevation / (maxVertical - minVertical) > jumpElevationShare;
-    return mix(cueBallMaxVelocity, cueBallJumpVelocity, raised ? jumpFactor : 0);
+    return jumpFactor > 0 && elevation / (maxVertical - minVertical) > jumpElevationShare;
 }
 
 Impulse ShotController::impulseAlong(Vec3 direction) const {

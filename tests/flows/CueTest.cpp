@@ -140,6 +140,55 @@ TEST(Cue, AnAssistedBreakSeldomPocketsTheCueBall) {
     EXPECT_LE(scratches, breaks / 10);
 }
 
+/// A ball in the way, at 0.2 to 0.5 units, of a cue raised all the way and struck at 0.6 to full power. With the jump
+/// switch on the cue ball clears it in most tries; without, no stroke lifts the cue ball.
+TEST(Cue, OnlyTheJumpSwitchMakesARaisedCueJumpTheBall) {
+    constexpr float ballRadius = 0.04f;
+    Player player;
+    for (const bool jump : {false, true}) {
+        if (jump) player.tap("hud.jump");
+        int cleared = 0, tries = 0;
+        for (const float distance : {0.2f, 0.3f, 0.4f, 0.5f}) {
+            for (const float power : {0.6f, 0.8f, 1.0f}) {
+                player.ask({{"do", "place"}, {"balls", {{"0", {-1.2, -0.45}}, {"1", {-1.2 + distance, -0.45}}}}});
+                player.ask({{"do", "shoot"}, {"yaw", 90}, {"pitch", 45}, {"power", power}});
+                float highest = 0;
+                bool passed = false;
+                for (int frame = 0; frame < 90 && !passed; ++frame, player.run(1.0 / 60)) {
+                    const Json balls = player.look()["balls"];
+                    highest = std::max(highest, balls[0]["y"].get<float>());
+                    const bool blockerStill = std::abs(balls[1]["x"].get<float>() - (-1.2f + distance)) < 1e-4f;
+                    passed = blockerStill && balls[0]["x"].get<float>() > -1.2f + distance + 2 * ballRadius;
+                }
+                std::printf("jump %d distance %.1f power %.1f: highest %.3f %s\n", jump, distance, power, highest,
+                            passed ? "cleared" : "");
+                if (!jump) {
+                    EXPECT_LT(highest, ballRadius * 1.01f) << distance << ' ' << power;
+                }
+                cleared += passed;
+                ++tries;
+                player.awaitTurn();
+            }
+        }
+        if (jump)
+            EXPECT_GT(cleared, tries / 2);
+        else
+            EXPECT_EQ(cleared, 0);
+    }
+}
+
+/// The cue ball jumps ball 1, which the aim line shows it meeting, and ball 2 beyond; back off the far cushion, it
+/// meets ball 2 first, which knocks ball 1 on toward the near cushion.
+TEST(Cue, OnlyTheCueBallsOwnFirstContactFollowsTheAimLine) {
+    Player player;
+    player.tap("hud.jump");
+    player.ask({{"do", "place"}, {"balls", {{"0", {-0.5, 0.55}}, {"1", {-0.5, 0.25}}, {"2", {-0.5, -0.05}}}}});
+    player.ask({{"do", "shoot"}, {"yaw", 180}, {"pitch", 45}, {"power", 0.6}});
+    const Json balls = player.awaitTurn()["balls"];
+    EXPECT_NEAR(balls[1]["x"].get<float>(), -0.5f, 1e-4f);
+    EXPECT_GT(balls[1]["z"].get<float>(), 0.26f) << "not along the aim line, toward -z";
+}
+
 TEST(Cue, APressThatBeginsOnAControlNeitherAimsNorStrikes) {
     Player player;
     const float yaw = player.cue("yaw");
