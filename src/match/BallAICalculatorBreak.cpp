@@ -7,7 +7,7 @@ namespace korvi::BallAICalculator {
 namespace {
 
 /// Degrees either side of the head ball's centre: a player's break is never quite full.
-constexpr float widestBreakAim = 1;
+constexpr float widestBreakAim = 1.5f;
 
 } // namespace
 
