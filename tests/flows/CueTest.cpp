@@ -122,9 +122,10 @@ TEST(Cue, AnAssistedShotLeavesAtTheStrengthThatTheSearchChose) {
     expectChosenStrength("the driver");
 }
 
-/// The assist breaks as the computer does. KORVI_ASSISTED_BREAKS plays more of them than the 20.
+/// The assist breaks as the computer does. KORVI_ASSISTED_BREAKS plays more of them than the 10; the benchmarks
+/// count 100.
 TEST(Cue, AnAssistedBreakSeldomPocketsTheCueBall) {
-    const int breaks = std::max(20, qEnvironmentVariableIntValue("KORVI_ASSISTED_BREAKS"));
+    const int breaks = std::max(10, qEnvironmentVariableIntValue("KORVI_ASSISTED_BREAKS"));
     int scratches = 0;
     for (int seed = 1; seed <= breaks; ++seed) {
         Player player({"--seed", QString::number(seed)});
