@@ -11,32 +11,16 @@ namespace korvi::bench {
 namespace {
 
 using dynamics::Body;
-using dynamics::Report;
-
-bool isPocketing(const Report& report) {
-    return report.kind == Report::Kind::Enter &&
-           static_cast<Component*>(report.other->owner)->object().get<PocketListener>();
-}
 
 /// The world alone, from a stroke at full strength until the game would call the table at rest.
 void Break(benchmark::State& state) {
     const TableStage stage;
-    dynamics::World& world = physics().world();
-    std::vector<Body> racked;
-    for (const Body* body : world.bodies()) racked.push_back(*body);
-
     for ([[maybe_unused]] auto iteration : state) {
-        for (std::size_t i = 0; i < racked.size(); ++i) {
-            *world.bodies()[i] = racked[i];
-            world.forgetTouches(*world.bodies()[i]);
-        }
-        Body& cue = *world.bodies().front();
+        stage.rack();
+        Body& cue = *physics().world().bodies().front();
         const dynamics::Vector direction = glm::normalize(dynamics::Vector(1, 0, rng().range(-0.02f, 0.02f)));
         cue.strokes.push_back({direction * cue.maxSpeed * cue.mass, cue.position});
-        do {
-            for (const Report& report : world.step(Time::fixedStep))
-                if (isPocketing(report)) report.body->kinematic = true;
-        } while (!stage.table.physicsManager->CheckIsSleeping());
+        stage.runToRest();
     }
 }
 BENCHMARK(Break)->Unit(benchmark::kMillisecond);

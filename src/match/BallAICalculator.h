@@ -37,6 +37,9 @@ BestTargetBallInfo FindBestTargetBall(const Ball& cueBall, const std::vector<Han
                                       const FindBestTargetBallException<int>& FindException,
                                       const Transform* changePosition, LayerMask ballsLayer, LayerMask boardLayer);
 
+/// The break: a full hit on the head ball, the one nearest the rack's apex, with a small random error of aim.
+BestTargetBallInfo BreakShot(const Ball& cueBall, const std::vector<Handle<Ball>>& balls, float impulse);
+
 /// Tries to reach `targetPoint`, beside `targetBall`, off the cushion that lies in that direction. True when that
 /// beats `best`, which it then replaces.
 bool CheckBoardl(Vec3 direction, float cueBallRadius, Vec3 cueBallPosition, Vec3 targetPoint,

@@ -37,12 +37,13 @@ void BallPoolAIManager::CalculateAI() {
 }
 
 BestTargetBallInfo BallPoolAIManager::search() {
-    const float strength = Turn::isBreak() ? 1 : rng().range(softestShot, hardestShot);
-    const bool changePosition = Turn::hasBallInHand() && !Turn::isBreak();
+    const float fullStrength = shotController->physicsManager->ballMaxVelocity;
+    // From behind the head string no pot is ever on: the break is struck as a player would.
+    if (Turn::isBreak()) return BallAICalculator::BreakShot(*shotController->cueBall, gameManager->balls, fullStrength);
     return BallAICalculator::FindBestTargetBall(
-        *shotController->cueBall, targets, gameManager->balls,
-        strength * shotController->physicsManager->ballMaxVelocity, [this](int id) { return FindException(id); },
-        changePosition ? shotController->clothSpace.get() : nullptr, shotController->ballLayer,
+        *shotController->cueBall, targets, gameManager->balls, rng().range(softestShot, hardestShot) * fullStrength,
+        [this](int id) { return FindException(id); },
+        Turn::hasBallInHand() ? shotController->clothSpace.get() : nullptr, shotController->ballLayer,
         shotController->boardLayer);
 }
 

@@ -60,17 +60,17 @@ void OctaroPoolGameManager::OnStartShot(const QString& data) {
 
 void OctaroPoolGameManager::PhysicsManager_OnBallHitBall(BallListener& ball, BallListener& hitBall, bool inMove) {
     if (!inMove) return;
-    followAimLine(hitBall);
+    if (OctaroPoolGameLogic::isCueBall(ball.id)) followAimLine(hitBall);
     balls[ball.id]->OnState(BallState::HitBall);
     if (!OctaroPoolGameLogic::isCueBall(ball.id)) return;
     Log::info("<color=yellow>Cue ball hit ball id: </color>" + QString::number(hitBall.id));
     gameLogic->OnCueBallHitBall(ball.id, hitBall.id);
 }
 
-/// The aimed-at ball leaves along the line that the player was shown, once a shot.
+/// On the cue ball's first contact with a ball: if that is the aimed-at ball, as the aim line showed, it leaves along
+/// the line that the player was shown. A cue ball that jumps the ball or misses it leaves the ball to the physics.
 void OctaroPoolGameManager::followAimLine(BallListener& hitBall) {
-    if (shotController->tragetBallListener.get() != &hitBall) return;
-    shotController->tragetBallListener = nullptr;
+    if (std::exchange(shotController->tragetBallListener, nullptr).get() != &hitBall) return;
     if (BallPoolGameLogic::controlFromNetwork()) return; // the received states have the shooter's line in them
     hitBall.body->setVelocity(glm::length(hitBall.body->velocity()) * shotController->targetBallSavedDirection);
 }

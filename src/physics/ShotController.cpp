@@ -57,6 +57,7 @@ void ShotController::setUpPlay() {
 void ShotController::onEnable() {
     // Whatever the pointer did while the cue was not listening is over, or is not for the cue.
     canMoveCue = stretchCue = false;
+    pointedAt.reset();
     mouseState = input().pointerHeld() ? MouseState::Down : MouseState::Up;
     listen(InputOutput::OnMouseState, &ShotController::InputOutput_OnMouseState);
 }

@@ -7,6 +7,8 @@
 #include "physics/Impulse.h"
 #include "platform/Sound.h"
 
+#include <optional>
+
 namespace korvi {
 
 class Ball;
@@ -126,6 +128,7 @@ public:
 
     // Power, spin and the stroke.
     float maxVelocity() const;
+    bool isJump() const;
     void OnJumpToggle(bool isOn) { jumpFactor = isOn ? 1 : 0; }
     void StretchCue();
     /// From 0, at the ball, to 1.
@@ -231,6 +234,7 @@ private:
     Routine swingCue();
     void layOutComputedShot();
     void handOverComputedShot();
+    float computedForce() const;
     void callOffComputedShot();
 
     // Replays.
@@ -245,6 +249,7 @@ private:
     bool isPointerNearCueBall() const;
     void ControlIn2D(MouseState state);
     void aimWithMouseIn2D(MouseState state);
+    void turnCueToward(Vec3 point);
     void dragAroundCueBall();
     void ControlIn3D(MouseState state);
     void pressIn3D();
@@ -294,6 +299,8 @@ private:
     bool canMoveCue = false;
     /// The power slider is being dragged.
     bool stretchCue = false;
+    /// Where the mouse last turned the cue toward, while the cue does not yet point there.
+    std::optional<Vec3> pointedAt;
 
     /// The held cue ball's last free spot, or the opponent's last word on it.
     Vec3 ballPosition{0};

@@ -17,8 +17,6 @@ constexpr float shortestThought = 0.3f; // seconds
 constexpr float longestThought = 1;
 constexpr float pauseBeforeAiming = 0.5f;
 constexpr int largestScatterDivisor = 3;
-/// The world caps the speed that comes of it.
-constexpr float assistedStrengthFactor = 15;
 
 /// Eases from 0 to 1 in that time; now and then it has second thoughts on the way, as a person would.
 Curve lerpMovementCurve(float duration) {
@@ -126,7 +124,7 @@ void ShotController::layOutComputedShot() {
     setPullBack(impluse / physicsManager->ballMaxVelocity);
     RessetChanged();
     TryCalculateShot(true);
-    force *= assistedStrengthFactor;
+    force = computedForce();
     physicsManager->impulse = impulseAlong(cueSlider->forward());
 
     if (!BallPoolGameLogic::controlInNetwork()) return;
@@ -150,9 +148,11 @@ void ShotController::strikeComputedShot() {
     if (!playOutRoutine.running()) return;
     playOutRoutine.stop();
     layOutComputedShot();
-    force = pullBack();
     beginShot();
 }
+
+/// The cue ball leaves at the speed that the search chose, whichever way the shot is struck.
+float ShotController::computedForce() const { return impluse / maxVelocity(); }
 
 void ShotController::callOffComputedShot() {
     shotFromAI = useAI = false;

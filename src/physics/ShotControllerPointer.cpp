@@ -10,6 +10,8 @@ namespace {
 
 constexpr float nearCueBallRadii = 5;
 constexpr float mouseFollowRate = 10; // of the remaining turn, per second
+/// Closer than this, in radians, the cue is taken to point at the pointer.
+constexpr float pointsAtPointer = 1e-3f;
 /// The drag, in pixels a frame, that `rotationSpeedCurve` takes as 1.
 constexpr float circularDragUnit = 100;
 
@@ -18,11 +20,18 @@ constexpr float circularDragUnit = 100;
 void ShotController::InputOutput_OnMouseState(MouseState state) {
     const bool forCue = isMeantForCue(state);
     mouseState = state;
+    const bool resting = state == MouseState::Stay && pointedAt;
+    const Vec3 restingAt = pointedAt.value_or(Vec3(0));
+    pointedAt.reset();
     if (state != MouseState::Up && !InputOutput::inUsedCameraScreen()) return;
     if (!canControl || shotBack.visible()) return;
 
     if (!InputOutput::isMobilePlatform) CheckActivateHand();
     if (state == MouseState::Up && stretchCue) releasePowerSlider();
+    if (resting && !inShot && !stretchCue && !uiController->is3D) {
+        turnCueToward(restingAt);
+        return TryCalculateShot(false);
+    }
     if (!forCue || inShot || stretchCue || handleBallInHand(state)) return;
 
     if (uiController->is3D)
@@ -88,9 +97,20 @@ void ShotController::aimWithMouseIn2D(MouseState state) {
     if (uiController->shotOnUp && force >= leastForce) return;
 
     Log::error("AI Shot ");
+    turnCueToward(InputOutput::mouseWordPosition);
+}
+
+/// Eases the cue toward a point of the table. Until it points there, it goes on turning frame by frame while the
+/// pointer rests.
+void ShotController::turnCueToward(Vec3 point) {
+    const Vec3 from = Geometry::heading(cuePivot->forward());
+    const Vec3 to = Geometry::heading(point - cuePivot->position());
+    if (to == Vec3(0)) return;
     const Quat before = cuePivot->rotation();
-    turnCueTo(InputOutput::mouseWordPosition - cuePivot->position());
+    turnCueTo(to);
+    if (std::atan2(glm::length(glm::cross(from, to)), glm::dot(from, to)) <= pointsAtPointer) return;
     cuePivot->setRotation(mix(before, cuePivot->rotation(), time().delta() * mouseFollowRate));
+    pointedAt = point;
 }
 
 void ShotController::dragAroundCueBall() {

@@ -11,10 +11,12 @@ constexpr float jumpElevationShare = 0.7f;
 
 } // namespace
 
-float ShotController::maxVelocity() const {
+float ShotController::maxVelocity() const { return isJump() ? cueBallJumpVelocity : cueBallMaxVelocity; }
+
+/// The jump switch is on and the cue raised far enough.
+bool ShotController::isJump() const {
     const float elevation = deltaAngle(0, cueVertical->localEulerAngles().x); // a level cue may read as 359.99
-    const bool raised = elevation / (maxVertical - minVertical) > jumpElevationShare;
-    return mix(cueBallMaxVelocity, cueBallJumpVelocity, raised ? jumpFactor : 0);
+    return jumpFactor > 0 && elevation / (maxVertical - minVertical) > jumpElevationShare;
 }
 
 Impulse ShotController::impulseAlong(Vec3 direction) const {
@@ -36,6 +38,7 @@ void ShotController::StretchCue() {
     if (!canShoot() || mouseDrawsCue) return forceSlider.setValue(0);
     cueStateType = CueStateType::StretchCue;
     stretchCue = true;
+    shotFromAI = false; // the player's own strength, even for a laid-out shot
     setPullBack(forceSlider.value());
     TryCalculateShot(true);
 }

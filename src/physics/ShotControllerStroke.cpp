@@ -17,8 +17,9 @@ namespace {
 constexpr float longestStrokeSeconds = 1;
 constexpr int stepsBeforeImpact = 3;
 constexpr float followThroughSeconds = 0.7f;
-/// How much of a raised cue's slope reaches the ball.
-constexpr float verticalShare = 0.5f;
+/// How much of a raised cue's slope reaches the ball in a jump. In any other stroke the cloth takes all of it, so
+/// that only a jump lifts the ball.
+constexpr float jumpSlopeShare = 1;
 
 } // namespace
 
@@ -35,7 +36,7 @@ void ShotController::OnShot(bool follow) {
     if (follow) return beginShot();
     if (!enabled() && !Turn::modeIs(PlayMode::PlayerAI)) return;
 
-    force = pullBack();
+    force = shotFromAI ? computedForce() : pullBack();
     cueStateType = CueStateType::Non;
     if (force > leastForce && (shotFromAI || !uiController->shotOnUp)) beginShot();
 }
@@ -74,7 +75,7 @@ Routine ShotController::WaitAndStartShot() {
 }
 
 Routine ShotController::ownShot() {
-    const Impulse impulse = impulseAlong(normalized(cueSlider->forward() * Vec3(1, verticalShare, 1)));
+    const Impulse impulse = impulseAlong(normalized(cueSlider->forward() * Vec3(1, isJump() ? jumpSlopeShare : 0, 1)));
     physicsManager->replayManager.SaveImpulse(impulse);
     if (BallPoolGameLogic::controlInNetwork()) {
         co_await nextFrame();

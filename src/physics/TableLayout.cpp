@@ -5,8 +5,9 @@
 namespace korvi::TableLayout {
 namespace {
 
-constexpr float cornerMouth = 4 * ballRadius;
-constexpr float sideMouth = 4.4f * ballRadius;
+// As wide as a real table's can be: 2.2 and 2.4 ball diameters.
+constexpr float cornerMouth = 4.4f * ballRadius;
+constexpr float sideMouth = 4.8f * ballRadius;
 /// Along a rail, from the corner to where the nose ends.
 constexpr float cornerSetback = cornerMouth / std::numbers::sqrt2_v<float>;
 /// A side pocket narrows by this much at each jaw; a corner's jaws are parallel.

@@ -78,10 +78,18 @@ const Command assist("assist", [](Driver&, const Json&, Json&) {
     cue.strikeComputedShot();
 });
 
+/// Units a second, as struck; 0 before the first shot of the game.
+float lastShotSpeed(const PhysicsManager& table) {
+    const auto impulse = table.replayManager.GetImpulse(table.replayManager.GetReplayDataCount() - 1);
+    return impulse ? glm::length(impulse->impulse) / table.ballMass : 0;
+}
+
 const LookFields cueFields([](Driver&, Json& reply) {
     const auto cue = scenes().find<ShotController>();
     if (!cue) return;
     reply["canShoot"] = cue->canShoot();
+    reply["lastShotSpeed"] = lastShotSpeed(*cue->physicsManager);
+    reply["assistSpeed"] = cue->aiManager->info.impulse; // the strength that the last search chose
     reply["ballInHand"] = !Turn::modeIs(PlayMode::Replay) && Turn::hasBallInHand();
     const Vec3 tip = cue->cueDisplacement->localPosition / cue->cueBall->radius;
     reply["cue"] = {{"yaw", cue->cuePivot->localEulerAngles().y},

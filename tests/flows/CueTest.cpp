@@ -80,6 +80,116 @@ TEST(Cue, AMouseAimsByHoveringAndStrikesOnReleaseWithEitherControlType) {
     }
 }
 
+TEST(Cue, TheCueGoesOnTurningUntilItPointsWhereTheMouseStopped) {
+    Player player;
+    const Vec2 ball = player.cuePair("ballAt");
+    const float yaw = player.cue("yaw");
+    const auto toward = [ball](float degrees) {
+        return ball + Vec2(std::sin(glm::radians(degrees)), -std::cos(glm::radians(degrees))) * 300.0f;
+    };
+    player.glide(toward(yaw), {0, 0}, false, 5);
+    player.glide(toward(yaw), toward(yaw - 41.5f) - toward(yaw), false, 48);
+    EXPECT_GT(player.cue("yaw"), yaw - 40) << "it eases";
+    player.run(1);
+    EXPECT_NEAR(player.cue("yaw"), yaw - 41.5f, 0.1);
+}
+
+/// Auto shot, the shot button and the driver strike the assist's shot alike.
+TEST(Cue, AnAssistedShotLeavesAtTheStrengthThatTheSearchChose) {
+    Player player;
+    player.ask({{"do", "shoot"}, {"yaw", 90}, {"power", 1}});
+    const auto expectChosenStrength = [&player](const char* road) {
+        const Json look = player.awaitTurn();
+        const float chosen = look["assistSpeed"];
+        EXPECT_GT(chosen, 3) << road;
+        EXPECT_NEAR(look["lastShotSpeed"].get<float>(), chosen, 1e-3f * chosen) << road;
+    };
+    player.awaitTurn();
+    player.tap("hud.assist");
+    player.waitUntil("the shot", [](const Json& look) { return look["moving"] == true; });
+    expectChosenStrength("auto shot");
+
+    player.tap("hud.autoShot");
+    player.tap("hud.assist");
+    player.run(5);
+    EXPECT_FALSE(player.moving());
+    player.tap("hud.shot");
+    player.run(0.1);
+    expectChosenStrength("the shot button");
+
+    player.ask({{"do", "assist"}});
+    player.run(0.1);
+    expectChosenStrength("the driver");
+}
+
+/// The assist breaks as the computer does. KORVI_ASSISTED_BREAKS plays more of them than the 10; the benchmarks
+/// count 100.
+TEST(Cue, AnAssistedBreakSeldomPocketsTheCueBall) {
+    const int breaks = std::max(10, qEnvironmentVariableIntValue("KORVI_ASSISTED_BREAKS"));
+    int scratches = 0;
+    for (int seed = 1; seed <= breaks; ++seed) {
+        Player player({"--seed", QString::number(seed)});
+        player.ask({{"do", "assist"}});
+        bool scratched = false;
+        player.waitUntil("the next turn", [&scratched](const Json& look) {
+            scratched = scratched || look["balls"][0]["pocket"] != -1;
+            return look["canShoot"] == true;
+        });
+        scratches += scratched;
+    }
+    std::printf("%d scratches in %d breaks\n", scratches, breaks);
+    EXPECT_LE(scratches, breaks / 10);
+}
+
+/// A ball in the way, at 0.2 to 0.5 units, of a cue raised all the way and struck at 0.6 to full power. With the jump
+/// switch on the cue ball clears it in most tries; without, no stroke lifts the cue ball.
+TEST(Cue, OnlyTheJumpSwitchMakesARaisedCueJumpTheBall) {
+    constexpr float ballRadius = 0.04f;
+    Player player;
+    for (const bool jump : {false, true}) {
+        if (jump) player.tap("hud.jump");
+        int cleared = 0, tries = 0;
+        for (const float distance : {0.2f, 0.3f, 0.4f, 0.5f}) {
+            for (const float power : {0.6f, 0.8f, 1.0f}) {
+                player.ask({{"do", "place"}, {"balls", {{"0", {-1.2, -0.45}}, {"1", {-1.2 + distance, -0.45}}}}});
+                player.ask({{"do", "shoot"}, {"yaw", 90}, {"pitch", 45}, {"power", power}});
+                float highest = 0;
+                bool passed = false;
+                for (int frame = 0; frame < 90 && !passed; ++frame, player.run(1.0 / 60)) {
+                    const Json balls = player.look()["balls"];
+                    highest = std::max(highest, balls[0]["y"].get<float>());
+                    const bool blockerStill = std::abs(balls[1]["x"].get<float>() - (-1.2f + distance)) < 1e-4f;
+                    passed = blockerStill && balls[0]["x"].get<float>() > -1.2f + distance + 2 * ballRadius;
+                }
+                std::printf("jump %d distance %.1f power %.1f: highest %.3f %s\n", jump, distance, power, highest,
+                            passed ? "cleared" : "");
+                if (!jump) {
+                    EXPECT_LT(highest, ballRadius * 1.01f) << distance << ' ' << power;
+                }
+                cleared += passed;
+                ++tries;
+                player.awaitTurn();
+            }
+        }
+        if (jump)
+            EXPECT_GT(cleared, tries / 2);
+        else
+            EXPECT_EQ(cleared, 0);
+    }
+}
+
+/// The cue ball jumps ball 1, which the aim line shows it meeting, and ball 2 beyond; back off the far cushion, it
+/// meets ball 2 first, which knocks ball 1 on toward the near cushion.
+TEST(Cue, OnlyTheCueBallsOwnFirstContactFollowsTheAimLine) {
+    Player player;
+    player.tap("hud.jump");
+    player.ask({{"do", "place"}, {"balls", {{"0", {-0.5, 0.55}}, {"1", {-0.5, 0.25}}, {"2", {-0.5, -0.05}}}}});
+    player.ask({{"do", "shoot"}, {"yaw", 180}, {"pitch", 45}, {"power", 0.6}});
+    const Json balls = player.awaitTurn()["balls"];
+    EXPECT_NEAR(balls[1]["x"].get<float>(), -0.5f, 1e-4f);
+    EXPECT_GT(balls[1]["z"].get<float>(), 0.26f) << "not along the aim line, toward -z";
+}
+
 TEST(Cue, APressThatBeginsOnAControlNeitherAimsNorStrikes) {
     Player player;
     const float yaw = player.cue("yaw");

@@ -50,7 +50,7 @@ protected:
 };
 
 /// Cue ball, object ball and pocket in one line, at the speeds of the computer's own shots after the break (a half to
-/// seven tenths of the cue's 6 units/s). KORVI_STRAIGHT_SHOTS plays more of them.
+/// seven tenths of the strongest stroke's 12 units/s). KORVI_STRAIGHT_SHOTS plays more of them.
 TEST_F(ShotSearch, PocketsOpenStraightShots) {
     const int wanted = std::max(40, qEnvironmentVariableIntValue("KORVI_STRAIGHT_SHOTS"));
     int pocketed = 0;
@@ -63,7 +63,7 @@ TEST_F(ShotSearch, PocketsOpenStraightShots) {
         if (!pocketIsOpen || !onCloth({cueBall.x, r, cueBall.y})) continue;
 
         lay({cueBall, target});
-        pocketed += pocketsItsBall(search(), rng().range(3.0f, 4.2f));
+        pocketed += pocketsItsBall(search(), rng().range(6.0f, 8.4f));
         ++played;
     }
     std::printf("%d of %d pocketed\n", pocketed, wanted);

@@ -173,7 +173,7 @@ TEST_F(TableDynamics, ABreakEndsTheSameBitForBitInEveryBuild) {
         for (const Body* body : bodies)
             for (const double value : {body->position.x, body->position.y, body->position.z})
                 hash = (hash ^ std::bit_cast<std::uint64_t>(value)) * 1099511628211u;
-        EXPECT_EQ(hash, 17201278081524490915u);
+        EXPECT_EQ(hash, 11185936725161955132u);
     }
 }
 
