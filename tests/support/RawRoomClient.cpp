@@ -1,5 +1,7 @@
 #include "support/RawRoomClient.h"
 
+#include "hub/PunNetwork.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 
@@ -20,7 +22,7 @@ RawRoomClient::RawRoomClient(const LocalServer& server, const QString& name) {
     send({{"op", "hello"},
           {"userId", toJson(account.id)},
           {"token", toJson(account.token)},
-          {"version", "0.01"},
+          {"version", PunNetwork::gameVersion},
           {"timeout", silenceAllowed}},
          "welcome");
 }
