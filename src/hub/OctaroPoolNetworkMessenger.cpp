@@ -10,6 +10,7 @@
 #include "physics/ShotClock.h"
 #include "physics/ShotController.h"
 #include "physics/TableLayout.h"
+#include "physics/Turn.h"
 #include "platform/RoomClient.h"
 
 namespace korvi {
@@ -43,6 +44,25 @@ Handle<ShotController> OctaroPoolNetworkMessenger::opponentsCue() {
     return BallPoolGameLogic::controlFromNetwork() && !copyingShot_ ? shotController() : nullptr;
 }
 
+bool OctaroPoolNetworkMessenger::isMoment(MessageMoment moment) {
+    switch (moment) {
+    case MessageMoment::any: return true;
+    case MessageMoment::aim: return opponentsCue() != nullptr;
+    case MessageMoment::ballInHand: return opponentsCue() && Turn::hasBallInHand();
+    case MessageMoment::putDown: return mayPutDownCueBall();
+    case MessageMoment::shot: return copyingShot_ != nullptr;
+    }
+    return false;
+}
+
+// A turn that runs out drops a held ball on the opponent's device after the clock that passed the turn here, where
+// the next player now has the ball in hand.
+bool OctaroPoolNetworkMessenger::mayPutDownCueBall() {
+    const auto cue = shotController();
+    if (!cue || copyingShot_ || cue->inMove || !Turn::hasBallInHand()) return false;
+    return BallPoolGameLogic::controlFromNetwork() || cue->canUpdateBallFromNetwork;
+}
+
 void OctaroPoolNetworkMessenger::OnSendTime(float time01, bool timerSoundCanPlay) {
     if (!opponentsCue() || !BallPoolGameManager::instance || time01 < 0) return;
     BallPoolGameManager::instance->SetPlayTime(time01);
@@ -71,10 +91,9 @@ void OctaroPoolNetworkMessenger::SelectBallPosition(Vec3 position) {
     if (const auto cue = opponentsCue(); cue && isOnTable(position)) cue->SelectBallPositionFromNetwork(position);
 }
 
-// In either player's turn: a time-out makes the opponent drop the ball as the turn passes.
+// Also in this side's turn, as the last word of the opponent's (see `mayPutDownCueBall`).
 void OctaroPoolNetworkMessenger::SetBallPosition(Vec3 position) {
-    if (const auto cue = shotController(); cue && !cue->inMove && isOnTable(position))
-        cue->SetBallPositionFromNetwork(position);
+    if (const auto cue = shotController(); cue && isOnTable(position)) cue->SetBallPositionFromNetwork(position);
 }
 
 void OctaroPoolNetworkMessenger::StartSimulate(const QString& shotText) {

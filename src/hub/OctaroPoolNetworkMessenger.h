@@ -21,10 +21,21 @@ protected:
 
 class NetworkMessenger : public Component {};
 
-/// Applies the opponent's messages to the table. Without an online table, and for a value that makes no sense
-/// there, each does nothing.
+/// When the opponent's device sends a match message; one that comes at any other time is dropped.
+enum class MessageMoment {
+    any,        ///< not tied to a turn
+    aim,        ///< the opponent's turn, before its shot
+    ballInHand, ///< the same, while the rules let the opponent place the cue ball
+    putDown,    ///< the same, or right after the opponent's turn ran out while it held the cue ball
+    shot,       ///< from the announcement of the opponent's shot until its copy has ended here
+};
+
+/// Applies the opponent's messages to the table. Only a message at its moment reaches a receiver; without an online
+/// table, and for a value that makes no sense there, each does nothing.
 class OctaroPoolNetworkMessenger : public NetworkMessenger, public OctaroPoolMessenger {
 public:
+    bool isMoment(MessageMoment moment);
+
     void OnSendTime(float time01, bool timerSoundCanPlay);
     void OnSendCueControl(float yaw, float pitch, Vec2 tipOffset, float pullBackZ, float force) override;
     void OnForceSendCueControl(float yaw, float pitch, Vec2 tipOffset, float pullBackZ, float force);
@@ -49,6 +60,7 @@ public:
 private:
     /// Present only while the opponent has the turn and has not struck.
     Handle<ShotController> opponentsCue();
+    bool mayPutDownCueBall();
     Routine holdMessagesUntilJudged();
 
     /// Present from the announcement of the opponent's shot until its copy has ended here.

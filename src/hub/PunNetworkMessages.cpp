@@ -1,4 +1,5 @@
-// The match messages on the wire. Their arguments are checked against the receivers' signatures here, once.
+// The match messages on the wire. Their arguments are checked against the receivers' signatures here, once, and
+// each is taken only at the moment in the match that the opponent's device sends it at.
 #include "hub/PunNetwork.h"
 
 namespace korvi {
@@ -39,6 +40,7 @@ bool deliverTo(Target& target, void (Class::*receiver)(Parameters...), const Jso
 
 using Table = OctaroPoolNetworkMessenger;
 using Receiver = bool (*)(PunNetwork&, Table&, const Json&);
+using enum MessageMoment;
 
 template <auto receiver>
 bool ofLink(PunNetwork& link, Table&, const Json& arguments) {
@@ -49,26 +51,31 @@ bool ofTable(PunNetwork&, Table& table, const Json& arguments) {
     return deliverTo(table, receiver, arguments);
 }
 
-const std::map<QString, Receiver> receivers{
-    {"OnOpponenReadToPlay", ofLink<&PunNetwork::OnOpponenReadToPlay>},
-    {"OnOpponenStartToPlay", ofLink<&PunNetwork::OnOpponenStartToPlay>},
-    {"OnRequestRematch", ofLink<&PunNetwork::OnRequestRematch>},
-    {"OnOpponenInGameScene", ofLink<&PunNetwork::OnOpponenInGameScene>},
-    {"OnOpponenWaitingForYourTurn", ofLink<&PunNetwork::OnOpponenWaitingForYourTurn>},
-    {"OnOpponentForceGoHome", ofLink<&PunNetwork::OnOpponentForceGoHome>},
-    {"OnSendTime", ofLink<&PunNetwork::OnSendTime>},
-    {"OnSendCueControl", ofLink<&PunNetwork::OnSendCueControl>},
-    {"StartSimulate", ofLink<&PunNetwork::StartSimulate>},
-    {"EndSimulate", ofLink<&PunNetwork::EndSimulate>},
-    {"OnForceSendCueControl", ofTable<&Table::OnForceSendCueControl>},
-    {"OnMoveBall", ofTable<&Table::OnMoveBall>},
-    {"SelectBallPosition", ofTable<&Table::SelectBallPosition>},
-    {"SetBallPosition", ofTable<&Table::SetBallPosition>},
-    {"SetMechanicalStatesFromNetwork", ofTable<&Table::SetMechanicalStatesFromNetwork>},
-    {"WaitAndStopMoveFromNetwork", ofTable<&Table::WaitAndStopMoveFromNetwork>},
-    {"SendOpponentCueURL", ofTable<&Table::SendOpponentCueURL>},
-    {"SendOpponentTableURLs", ofTable<&Table::SendOpponentTableURLs>},
-    {"SendMessageToOpponent", ofTable<&Table::SendMessageToOpponent>},
+struct Entry {
+    Receiver receiver;
+    MessageMoment moment = any;
+};
+
+const std::map<QString, Entry> receivers{
+    {"OnOpponenReadToPlay", {ofLink<&PunNetwork::OnOpponenReadToPlay>}},
+    {"OnOpponenStartToPlay", {ofLink<&PunNetwork::OnOpponenStartToPlay>}},
+    {"OnRequestRematch", {ofLink<&PunNetwork::OnRequestRematch>}},
+    {"OnOpponenInGameScene", {ofLink<&PunNetwork::OnOpponenInGameScene>}},
+    {"OnOpponenWaitingForYourTurn", {ofLink<&PunNetwork::OnOpponenWaitingForYourTurn>}},
+    {"OnOpponentForceGoHome", {ofLink<&PunNetwork::OnOpponentForceGoHome>}},
+    {"OnSendTime", {ofLink<&PunNetwork::OnSendTime>, aim}},
+    {"OnSendCueControl", {ofLink<&PunNetwork::OnSendCueControl>, aim}},
+    {"StartSimulate", {ofLink<&PunNetwork::StartSimulate>, aim}},
+    {"EndSimulate", {ofLink<&PunNetwork::EndSimulate>}},
+    {"OnForceSendCueControl", {ofTable<&Table::OnForceSendCueControl>, aim}},
+    {"OnMoveBall", {ofTable<&Table::OnMoveBall>, ballInHand}},
+    {"SelectBallPosition", {ofTable<&Table::SelectBallPosition>, ballInHand}},
+    {"SetBallPosition", {ofTable<&Table::SetBallPosition>, putDown}},
+    {"SetMechanicalStatesFromNetwork", {ofTable<&Table::SetMechanicalStatesFromNetwork>, shot}},
+    {"WaitAndStopMoveFromNetwork", {ofTable<&Table::WaitAndStopMoveFromNetwork>, shot}},
+    {"SendOpponentCueURL", {ofTable<&Table::SendOpponentCueURL>}},
+    {"SendOpponentTableURLs", {ofTable<&Table::SendOpponentTableURLs>}},
+    {"SendMessageToOpponent", {ofTable<&Table::SendMessageToOpponent>}},
 };
 
 } // namespace
@@ -83,9 +90,11 @@ void PunNetwork::SendRemoteMessage(const QString& message, const RemoteArguments
 
 void PunNetwork::receive(const platform::RoomPlayer& sender, const QString& message, const Json& arguments) {
     if (!opponentPlayer || sender.number != opponentPlayer->number) return;
-    const auto receiver = receivers.find(message);
-    if (receiver == receivers.end() || !receiver->second(*this, *messenger, arguments))
-        Log::warning("Dropped a malformed match message");
+    const auto entry = receivers.find(message);
+    if (entry == receivers.end()) return Log::warning("Dropped a malformed match message");
+    const auto [receiver, moment] = entry->second;
+    if (!messenger->isMoment(moment)) return Log::warning("Dropped a match message out of its moment: " + message);
+    if (!receiver(*this, *messenger, arguments)) Log::warning("Dropped a malformed match message");
 }
 
 void PunNetwork::OnSendCueControl(float yaw, float pitch, Vec2 tipOffset, float pullBackZ, float force) {
