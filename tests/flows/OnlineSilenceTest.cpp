@@ -16,26 +16,34 @@ void waitForCoins(Duel& duel, const Duel::Side& side, int coins) {
 // With the limits turned down from a minute to seconds.
 TEST(OnlineSilence, AnOpponentWhoStopsPlayingLosesThePot) {
     const Json quickLimits{{"match", {{"turnSeconds", 4}, {"silentTurnMarginSeconds", 2}, {"silentShotSeconds", 3}}}};
-    const std::vector<std::pair<const char*, QString>> silences{
-        {"it sends no clock on its turn", ""},
-        {"it starts a shot and never stops it", "[(-0.78, 0.04, 0);(1, 0, 0)]"},
+    struct Silence {
+        const char* what;
+        bool reachesTable;
+        QString shot;
+        int winnersCoins; // the stake back, and the loser's too once it has sat down at the table
     };
-    for (const auto& [silence, shot] : silences) {
-        SCOPED_TRACE(silence);
+    const std::vector<Silence> silences{
+        {"it sends no clock on its turn", true, "", start + fee},
+        {"it starts a shot and never stops it", true, "[(-0.78, 0.04, 0);(1, 0, 0)]", start + fee},
+        {"it never reaches the table, which holds the cue", false, "", start},
+    };
+    for (const Silence& silence : silences) {
+        SCOPED_TRACE(silence.what);
         Duel duel(1, quickLimits);
         SilentOpponent silent(duel.server);
+        silent.reachesTable = silence.reachesTable;
         const int silentCoins = duel.server.user(silent.id)["currentGold"];
         duel.search(duel.ann);
         silent.sitDown();
         duel.runUntil("the table", [&] { return duel.ann.seen["scene"] == "table"; });
-        if (!shot.isEmpty()) {
+        if (!silence.shot.isEmpty()) {
             duel.run(1); // as a player would take to aim
-            silent.startShot(shot);
+            silent.startShot(silence.shot);
             duel.runUntil("the copied shot", [&] { return duel.ann.is("moving"); });
         }
         duel.runUntil("the win", [&] { return duel.ann.winner() == 0; });
         EXPECT_TRUE(duel.ann.shows("Silent has left the game"));
-        waitForCoins(duel, duel.ann, start + fee);
+        waitForCoins(duel, duel.ann, silence.winnersCoins);
         EXPECT_EQ(duel.server.user(silent.id)["currentGold"], silentCoins);
     }
 }

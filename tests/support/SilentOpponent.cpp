@@ -54,11 +54,11 @@ void SilentOpponent::receive(const QString& text) {
 }
 
 void SilentOpponent::answer(const QString& name) {
-    if (name == "OnOpponenReadToPlay") {
-        call("OnOpponenStartToPlay", Json::array({1})); // the other side does not break
-        call("OnOpponenWaitingForYourTurn", Json::array());
-        call("OnOpponenInGameScene", Json::array());
-    }
+    if (name != "OnOpponenReadToPlay") return;
+    call("OnOpponenStartToPlay", Json::array({reachesTable ? 1 : 0})); // 0: the other side breaks
+    if (!reachesTable) return;
+    call("OnOpponenWaitingForYourTurn", Json::array());
+    call("OnOpponenInGameScene", Json::array());
 }
 
 } // namespace korvi::test

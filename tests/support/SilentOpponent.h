@@ -7,13 +7,15 @@
 namespace korvi::test {
 
 /// A player of the room service, not a game: it takes the seat that a search has opened, goes through the handshake
-/// with the first turn, reaches the table and then plays no more. Its connection stays up and answers the relay's
+/// and takes the first turn, reaches the table and then plays no more. Its connection stays up and answers the relay's
 /// pings for as long as the test lets events run.
 class SilentOpponent {
 public:
     /// Signs in as a guest of its own.
     explicit SilentOpponent(LocalServer& server);
 
+    /// False: it lets the other side break, and never says that it has reached the table.
+    bool reachesTable = true;
     /// The guest's account.
     QString id;
 
