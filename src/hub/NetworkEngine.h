@@ -57,6 +57,12 @@ public:
     bool isConnectRoutineStopped() const { return !hasTriedToConnect_; }
     /// A shot starts on this device, whoever plays it.
     void OnMadeTurn() { opponenWaitingForYourTurn = false; }
+    /// The opponent is gone, whether the service saw it leave or it fell silent: this side leaves the room too,
+    /// and `LeftRoom` follows once it is out.
+    void OpponentLeftRoom() {
+        LeftRoom();
+        CallNetworkState(NetworkState::OtherPlayerLeftRoom);
+    }
 
     virtual void Inicialize() { opponenWaitingForYourTurn = false; }
     virtual void Disable() { OnNetwork.clear(); }

@@ -65,6 +65,7 @@ bool OctaroPoolNetworkMessenger::mayPutDownCueBall() {
 
 void OctaroPoolNetworkMessenger::OnSendTime(float time01, bool timerSoundCanPlay) {
     if (!opponentsCue() || !BallPoolGameManager::instance || time01 < 0) return;
+    gameManager()->heardOpponentClock();
     BallPoolGameManager::instance->SetPlayTime(time01);
     if (timerSoundCanPlay || !BallPoolPlayer::otherPlayer()->myTurn) return;
     Log::info("Timer Controller: <color=red>Timer tick sound stopped from RPC call</color>");

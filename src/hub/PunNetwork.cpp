@@ -4,6 +4,7 @@
 #include "backend/Constants.h"
 #include "backend/Player.h"
 #include "backend/WebService.h"
+#include "engine/core/Settings.h"
 #include "hub/NetworkManager.h"
 #include "hub/PunCallbacks.h"
 #include "hub/SocialEngine.h"
@@ -16,7 +17,6 @@ using platform::ClientState;
 using platform::roomService;
 
 constexpr int updatesPerSecond = 10;
-constexpr int backgroundTimeout = 25; // seconds
 constexpr int protocolBits = 0xff;
 constexpr int listedPlayerCount = 50;
 constexpr const char* themeProperty = "ThemeType";
@@ -31,11 +31,14 @@ void PunNetwork::onCreate() {
     if (std::exchange(roomService().protocol, protocol) != protocol)
         Log::info(QString("Connection protocol changed to %1").arg(protocol));
     Log::info(QString("Connection protocol in use: %1").arg(roomService().protocol));
-    roomService().backgroundTimeout = backgroundTimeout;
+    roomService().backgroundTimeout = setting<int>("online.backgroundTimeout");
     listenToRoomService();
     object().add<WebService>();
     if (!object().get<PunCallbacks>()) object().add<PunCallbacks>();
 }
+
+// A suspended game cannot answer for its seat, so the service is told when it goes to the background.
+void PunNetwork::onPause(bool paused) { roomService().suspend(paused); }
 
 void PunNetwork::onEnable() {
     NetworkEngine::onEnable();
@@ -76,13 +79,8 @@ void PunNetwork::listenToRoomService() {
     });
     listen(service.onMasterClientSwitched,
            [](const platform::RoomPlayer& master) { Log::info("The room's master is now " + master.userId); });
-    listen(service.onPlayerLeft, &PunNetwork::OnPlayerLeft);
+    listen(service.onPlayerLeft, [this] { OpponentLeftRoom(); });
     listen(service.onCall, &PunNetwork::receive);
-}
-
-void PunNetwork::OnPlayerLeft() {
-    LeftRoom();
-    CallNetworkState(NetworkState::OtherPlayerLeftRoom);
 }
 
 void PunNetwork::forgetRoom() {

@@ -46,8 +46,8 @@ public:
 private:
     void onCreate() override;
     void onEnable() override;
+    void onPause(bool paused) override;
     void listenToRoomService();
-    void OnPlayerLeft();
     void forgetRoom();
     Routine updatePlayers();
 

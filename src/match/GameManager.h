@@ -65,6 +65,8 @@ public:
     void SendTextMessageToOpponent(int index) { sendQuickChat(index, true); }
     void SendEmojiMessageToOpponent(int index) { sendQuickChat(index, false); }
     static bool isPlayerConnectedToTheRoom();
+    /// A clock of the opponent's turn has come.
+    void heardOpponentClock();
     /// Counts one side's wish for a rematch; the second wish starts it.
     void registerRematchWish();
 
@@ -113,6 +115,10 @@ private:
     void sendQuickChat(int index, bool isText);
     bool showQuickChat(PlayerUI& panel, int index, bool isText);
     void tellOpponentOfLeaving();
+    /// What the table waits for from the opponent now.
+    enum class Awaiting { Nothing, Aim, Shot, Answer };
+    Awaiting awaiting() const;
+    Routine watchOpponent();
 
     void onNetwork(NetworkState state);
     void onRematchRequested();
@@ -137,6 +143,7 @@ private:
     bool gameInfoInProgress = false;
     bool isRoomMaster_ = false; // as the match began
     bool isOutOfRoom_ = false;
+    double opponentClockAt_ = 0; // game time
     RoutineHandle computerWait_;
     RoutineHandle leaveRoutine_;
 };

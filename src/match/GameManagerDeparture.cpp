@@ -1,3 +1,4 @@
+#include "engine/core/Settings.h"
 #include "hub/NetworkEngine.h"
 #include "match/BallPoolGameLogic.h"
 #include "match/BallPoolPlayer.h"
@@ -12,8 +13,6 @@
 namespace korvi::BallPool {
 namespace {
 
-/// Seconds in the background that count as leaving.
-constexpr double forfeitingPause = 26;
 constexpr float noticeSeconds = 5;
 
 } // namespace
@@ -74,7 +73,7 @@ void GameManager::onPause(bool paused) {
     const bool wasPaused = std::exchange(applicationIsPaused, paused);
     if (paused)
         applicationPauseSeconds = time().uptime();
-    else if (wasPaused && time().uptime() - applicationPauseSeconds >= forfeitingPause)
+    else if (wasPaused && time().uptime() - applicationPauseSeconds >= setting<int>("online.backgroundTimeout") + 1)
         gameUIController->ForceGoHome();
 }
 

@@ -42,6 +42,7 @@ void GameManager::connectOpponent() {
     send("OnOpponenWaitingForYourTurn");
     send("OnOpponenInGameScene");
     start(synchronise());
+    start(watchOpponent());
 }
 
 Routine GameManager::synchronise() {

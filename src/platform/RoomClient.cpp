@@ -50,6 +50,16 @@ void RoomClient::disconnect() {
     if (state_ != ClientState::Disconnected) drop("Disconnected by this client");
 }
 
+// Counted in game time, as the pause itself is. A phone that truly sleeps says nothing either, and the service drops it
+// after the same limit.
+void RoomClient::suspend(bool suspended) {
+    backgroundLimit_.stop();
+    if (suspended)
+        backgroundLimit_ = after(backgroundTimeout, [this] {
+            if (state_ != ClientState::Disconnected) drop("The game stayed in the background");
+        });
+}
+
 int RoomClient::ping() const { return link_ ? link_->roundTrip() : 0; }
 
 bool RoomClient::joinOrCreateRoom(const QString& name, const RoomOptions& options) {

@@ -59,11 +59,15 @@ public:
 
     // Told to the service at the next connection. The relay has one transport and forwards every call at once.
     int protocol = 0;
-    int sendRate = 20;          // per second
-    int backgroundTimeout = 60; // seconds for which the service keeps a silent client
+    int sendRate = 20; // per second
+    /// Seconds for which the service keeps a silent client, and this one keeps its connection in the background.
+    int backgroundTimeout = 60;
 
     void connect(const Login& login);
     void disconnect();
+    /// While the game is in the background. One that stays there for `backgroundTimeout` gives up its connection,
+    /// and with it its seat in a room: the player can no more play than say that they have left.
+    void suspend(bool suspended);
     ClientState state() const { return state_; }
     bool isConnected() const { return state_ > ClientState::Queued; }
     const QString& userId() const { return login_.userId; }
@@ -126,6 +130,7 @@ private:
     void drop(const QString& cause);
 
     std::unique_ptr<RoomLink> link_;
+    RoutineHandle backgroundLimit_;
     std::deque<Json> inbox_;
     std::weak_ptr<const void> hold_;
     Login login_;

@@ -1,0 +1,40 @@
+#include "engine/core/Settings.h"
+#include "hub/NetworkEngine.h"
+#include "hub/NetworkManager.h"
+#include "match/BallPoolGameLogic.h"
+#include "match/GameManager.h"
+#include "match/TimeController.h"
+#include "physics/PhysicsManager.h"
+#include "physics/ShotController.h"
+
+// An opponent whose connection holds but who plays no more: it counts as gone once the table has waited on it too
+// long, as though the room service had seen it leave.
+namespace korvi::BallPool {
+
+void GameManager::heardOpponentClock() { opponentClockAt_ = time().now(); }
+
+GameManager::Awaiting GameManager::awaiting() const {
+    if (!enabled() || isMatchOver() || applicationIsPaused) return Awaiting::Nothing;
+    const bool isShotUnderWay = physicsManager->inMove || shotController->inMove;
+    // The opponent aims and sends its clock; or this side copies its shot, which only the opponent can stop.
+    if (BallPoolGameLogic::controlFromNetwork()) return isShotUnderWay ? Awaiting::Shot : Awaiting::Aim;
+    // This side's shot is over here; the cue is held until the opponent's copy of it is over too.
+    if (!isShotUnderWay && !NetworkManager::network().opponenWaitingForYourTurn) return Awaiting::Answer;
+    return Awaiting::Nothing;
+}
+
+Routine GameManager::watchOpponent() {
+    const double turnLimit = timeController->maxPlayTime + setting<double>("match.silentTurnMarginSeconds");
+    const double shotLimit = setting<double>("match.silentShotSeconds");
+    Awaiting awaited = Awaiting::Nothing;
+    for (double since = time().now();; co_await nextFrame()) {
+        if (const Awaiting now = awaiting(); std::exchange(awaited, now) != now) since = time().now();
+        if (awaited == Awaiting::Aim) since = std::max(since, opponentClockAt_);
+        const double limit = awaited == Awaiting::Aim ? turnLimit : shotLimit;
+        if (awaited != Awaiting::Nothing && time().now() - since > limit) break;
+    }
+    Log::warning("The opponent has gone silent");
+    NetworkManager::network().OpponentLeftRoom();
+}
+
+} // namespace korvi::BallPool
