@@ -148,12 +148,17 @@ struct AnnOnASharedDevice {
         registerAnn(device.server());
         device.waitForScreen("home");
         gamesServiceId = playerId(device);
+        signInByEmail();
+        annId = playerId(device);
+    }
+
+    /// From the home screen.
+    void signInByEmail() {
         device.tap("home.settings");
         logOut(device);
         device.tap("login.email");
         logIn(device, "ann@example.org", "secret-7");
         device.waitForScreen("home");
-        annId = playerId(device);
     }
 
     /// Starts the game while something else holds the server's port, then lets the server back.
@@ -175,7 +180,7 @@ struct AnnOnASharedDevice {
     QString annId;
 };
 
-TEST(SignIn, OnlyARejectionCostsTheStoredSessionAndAnyOtherFailureOffersRetry) {
+TEST(SignIn, ASessionCheckThatFailsOrGoesUnansweredKeepsTheSessionAndOffersRetry) {
     AnnOnASharedDevice ann;
     const auto offersRetry = [&](auto&) { ann.device.waitForText("You are not connected to the internet."); };
     for (const QByteArray& reply : {ScriptedServer::reply("", 500), ScriptedServer::reply("{}", 503), QByteArray()}) {
@@ -194,16 +199,24 @@ TEST(SignIn, OnlyARejectionCostsTheStoredSessionAndAnyOtherFailureOffersRetry) {
     ann.device.tap("dialog.ok");
     ann.device.waitForScreen("home");
     EXPECT_EQ(playerId(ann.device), ann.annId) << "after a server that never answered";
+}
 
-    ann.startDuring<ScriptedServer>([&](ScriptedServer& server) {
-        server.script = [](const auto&) { return ScriptedServer::reply("{}", 401); };
-        answer(ann.device, guestOffer, "dialog.cancel");
-        ann.device.waitForScreen("login");
-    });
-    ann.device.quit();
-    ann.device.launch();
-    ann.device.waitForScreen("home");
-    EXPECT_EQ(playerId(ann.device), ann.gamesServiceId) << "the rejected session was kept";
+TEST(SignIn, OnlyARejectionCostsTheStoredSession) {
+    AnnOnASharedDevice ann;
+    const QByteArray refusal = R"({"statusCode":401,"status":false,"type":"-1"})";
+    for (const QByteArray& reply : {ScriptedServer::reply("{}", 401), ScriptedServer::reply(refusal)}) {
+        ann.startDuring<ScriptedServer>([&](ScriptedServer& server) {
+            server.script = [&](const ScriptedServer::Request& request) {
+                return request.path.endsWith("verifySession") ? reply : ScriptedServer::reply("", 500);
+            };
+            answer(ann.device, guestOffer, "dialog.cancel");
+        });
+        ann.device.quit();
+        ann.device.launch();
+        ann.device.waitForScreen("home");
+        EXPECT_EQ(playerId(ann.device), ann.gamesServiceId) << "the rejected session was kept: " << reply.toStdString();
+        ann.signInByEmail();
+    }
 }
 
 TEST(SignIn, NoSecretReachesTheLogOrAFile) {
