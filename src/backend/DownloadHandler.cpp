@@ -68,7 +68,7 @@ Routine DownloadHandler::download(ImageData imageData) {
     const auto saved = platform::readFile(GetFilePath(kFolderPath, imageData.uniqueName));
     Texture picture = saved && ValidateImage(imageData.uniqueName) ? Texture::decode(*saved) : Texture();
     if (!picture) {
-        const platform::HttpCall call({.url = imageData.imageUrl});
+        const platform::HttpCall call({.url = imageData.imageUrl, .transfer = platform::Transfer::download});
         co_await logProgress(call);
         if (call.ok()) picture = Texture::decode(call.body());
         if (picture && imageData.wantToSave) SaveFile(call.body(), imageData.uniqueName);

@@ -21,6 +21,18 @@ using KorviPool::Pool::GameManager;
 
 constexpr const char* VERIFY_SESSION_URL = "/v1/user/verifySession";
 constexpr double startUpDelay = 1; // seconds that the device identity and the push token get to arrive
+constexpr int unauthorized = 401;
+
+/// The server turned the session down, as opposed to failing or not being reached.
+bool isRejection(bool ok, const QString& text, int status) {
+    using namespace Constants;
+    static const QStringList refusals{API_UNAUTHORIZED_TYPE_LOGIN, API_UNAUTHORIZED_TYPE_BLOCKED,
+                                      API_UNAUTHORIZED_TYPE_USER_DELETED, API_UNAUTHORIZED_TYPE_INVALID_CREDENTIALS,
+                                      API_UNAUTHORIZED_TYPE_EMAIL_EXISTS};
+    if (status == unauthorized) return true;
+    const auto reply = ok ? parseRecord<ResponseBody>(text) : std::nullopt;
+    return reply && !reply->status && refusals.contains(reply->type);
+}
 
 } // namespace
 
@@ -72,14 +84,17 @@ void SignInManager::VerifySession() {
     if (token.isEmpty()) return onVerifySession.raise(false);
     onStartVerifySession.raise();
     Log::info("Verify session url : " + SERVER_URL() + VERIFY_SESSION_URL);
-    post(VERIFY_SESSION_URL, toJson(SessionVerify{token}), bind([this](bool ok, const QString& text) {
-             const bool valid = OnSignIn(signInReply(ok, text));
-             if (!valid) {
-                 platform::secrets().remove(Constants::SESSION_TOKEN);
-                 Log::error("VerifySessionCallBack was canceled.");
-             }
-             onVerifySession.raise(valid);
-         }));
+    WebService::Instance()->SendRequestWithStatus(SERVER_URL() + VERIFY_SESSION_URL,
+                                                  JsonHelper::FormatJson(jsonText(toJson(SessionVerify{token}))),
+                                                  bind(&SignInManager::OnVerifyReply), "POST");
+}
+
+void SignInManager::OnVerifyReply(bool ok, const QString& text, int status) {
+    if (OnSignIn(signInReply(ok, text))) return onVerifySession.raise(true);
+    Log::error("VerifySessionCallBack was canceled.");
+    if (!isRejection(ok, text, status)) return onTryVerify.raise(false); // the session waits for the next try
+    platform::secrets().remove(Constants::SESSION_TOKEN);
+    onVerifySession.raise(false);
 }
 
 bool SignInManager::OnSignIn(const SignInCallBack& reply) {

@@ -30,7 +30,8 @@ public:
     /// An interactive sign-in ended; a failure carries the server's error type, if there is one.
     Event<bool, QString> onSignInComplete;
     Event<> onStartVerifySession;
-    /// After each connectivity check: whether the device is online.
+    /// After each connectivity check: whether the device is online. Also false when the session check found no
+    /// server to answer it.
     Event<bool> onTryVerify;
     Event<bool> onVerifySession;
     Event<bool, QString> onForgotPassword;
@@ -47,7 +48,8 @@ public:
     static void CheckInternetConnection(const Callback<bool>& callback);
     void TryVerify(bool online);
     void GoOnline();
-    /// A failed check of any kind costs the stored session.
+    /// Only the server's rejection costs the stored session; a server that fails or cannot be reached leaves it for
+    /// the next try, as a lost connection does.
     virtual void VerifySession();
     virtual void LoginWithEmail(const QString& email, const QString& pass);
     virtual void SignUpWithEmail(const QString& email, const QString& pass, const QString& name);
@@ -75,6 +77,7 @@ private:
     void onEnable() override;
     void onStart() override;
     void post(const char* path, const Json& body, RequestCallback callback);
+    void OnVerifyReply(bool ok, const QString& text, int status);
 
     void OnInitialized(bool initialized);
     void OnLogin(const platform::ProviderResult& result);

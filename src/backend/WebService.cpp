@@ -43,16 +43,31 @@ void logOutcome(const platform::HttpCall& call) {
     }
 }
 
+/// Ends with the sender all the same, since the callback it holds does.
+StatusCallback withoutStatus(RequestCallback callback) {
+    return unowned([callback = std::move(callback)](bool ok, const QString& text, int) { callback(ok, text); });
+}
+
 } // namespace
 
 RoutineHandle WebService::SendRequest(const QString& url, const QString& jsonMessage, RequestCallback callback,
                                       const QString& type, bool useSession, const QString& token) {
+    return start(exchange(apiRequest(url, jsonMessage, type, useSession, token), withoutStatus(std::move(callback))));
+}
+
+RoutineHandle WebService::SendRequestWithStatus(const QString& url, const QString& jsonMessage, StatusCallback callback,
+                                                const QString& type) {
+    return start(exchange(apiRequest(url, jsonMessage, type, true, {}), std::move(callback)));
+}
+
+platform::HttpRequest WebService::apiRequest(const QString& url, const QString& jsonMessage, const QString& type,
+                                             bool useSession, const QString& token) {
     Log::info("url : " + url);
     Log::info("json : " + JsonHelper::withoutSecrets(jsonMessage));
     platform::HttpRequest request{url, type.toLatin1(), {{"Content-Type", "application/json"}}, jsonMessage.toUtf8()};
     if (usetoken && useSession)
         request.headers.append({"authorization", (token.isEmpty() ? sessionToken : token).toUtf8()});
-    return start(exchange(std::move(request), std::move(callback)));
+    return request;
 }
 
 RoutineHandle WebService::SendFormRequest(const QString& url, const QByteArray& data, RequestCallback callback) {
@@ -65,17 +80,17 @@ RoutineHandle WebService::SendFormRequest(const QString& url, const QByteArray& 
                    "\r\nContent-Disposition: form-data; name=\"profileAvatar\"; filename=\"avatar\""
                    "\r\nContent-Type: image/png\r\n\r\n" +
                    data + "\r\n--" + boundary + "--\r\n";
-    return start(exchange(std::move(request), std::move(callback)));
+    return start(exchange(std::move(request), withoutStatus(std::move(callback))));
 }
 
-Routine WebService::exchange(platform::HttpRequest request, RequestCallback callback) {
+Routine WebService::exchange(platform::HttpRequest request, StatusCallback callback) {
     const platform::HttpCall call(request);
     if (call.done()) co_await nextFrame(); // a request that cannot be sent also reports after its sender has returned
     co_await call.finished();
     logOutcome(call);
     if (call.status() == unauthorized) onRequestInvalid.raise(jsonField<QString>(parseJson(call.text()), "type"));
     const bool ok = call.ok() && !call.body().isEmpty();
-    callback(ok, ok ? call.text() : failureText(call));
+    callback(ok, ok ? call.text() : failureText(call), call.status());
 }
 
 } // namespace korvi

@@ -17,7 +17,7 @@ Routine DownloadManager::Download(Request parameters) {
     OnStartDownload.raise(parameters);
     co_await nextFrame();
 
-    const platform::HttpCall call({.url = parameters->URL});
+    const platform::HttpCall call({.url = parameters->URL, .transfer = platform::Transfer::download});
     while (!call.done()) {
         if (OnDownloading.hasSubscribers()) {
             parameters->downloading = true;

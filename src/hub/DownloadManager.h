@@ -43,7 +43,7 @@ public:
     static inline Event<Request> OnDownloading;
     static inline Event<Request> OnEndDownload;
 
-    /// Await it, then read the record. No time-out and no retry.
+    /// Await it, then read the record. A fetch that stalls for "server.downloadTimeout" fails; none is retried.
     static Routine Download(Request parameters);
 
     /// Writes aside and swaps. False when that failed, which leaves the previous store whole.

@@ -109,7 +109,7 @@ PlayerProfiles NetworkManager::FindPlayers(int prize, bool isOnline, bool onlyFr
 }
 
 Routine NetworkManager::FetchProfilePic(QString url, Callback<Texture> callback) {
-    const platform::HttpCall call({.url = url});
+    const platform::HttpCall call({.url = url, .transfer = platform::Transfer::download});
     co_await call.finished();
     callback(call.ok() ? Texture::decode(call.body()) : Texture());
 }

@@ -1,10 +1,12 @@
 #include "platform/Http.h"
 
 #include "engine/Engine.h"
+#include "engine/core/Settings.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QTimer>
 
 namespace korvi::platform {
 namespace {
@@ -13,9 +15,18 @@ constexpr qint64 maxReplyBytes = 64 << 20;
 
 } // namespace
 
+int timeoutOf(Transfer transfer) {
+    const double seconds =
+        setting<double>(transfer == Transfer::download ? "server.downloadTimeout" : "server.requestTimeout");
+    return static_cast<int>(std::clamp(seconds, 0.001, 86'400.0) * 1000);
+}
+
 struct HttpCall::State {
     QPointer<QNetworkReply> reply;
     PendingWork pending;
+    /// Runs while nothing moves; a real-time timer, since a waiting driver stops the game's clock.
+    QTimer silence;
+    bool timedOut = false;
     bool done = false;
     float progress = 0;
     int status = 0;
@@ -24,6 +35,7 @@ struct HttpCall::State {
 
     void finish() {
         pending.reset();
+        silence.stop();
         done = true;
         progress = 1;
         if (reply->isReadable()) body = reply->readAll();
@@ -31,10 +43,18 @@ struct HttpCall::State {
         if (status >= 400) {
             const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
             error = QString("HTTP/1.1 %1 %2").arg(status).arg(reason);
+        } else if (timedOut) {
+            status = 0;
+            error = QString("No answer within %1 s").arg(silence.interval() / 1000.0);
         } else if (reply->error() != QNetworkReply::NoError) {
             status = 0;
             error = reply->errorString();
         }
+    }
+
+    void giveUp() {
+        timedOut = true;
+        reply->abort();
     }
 };
 
@@ -59,8 +79,13 @@ HttpCall::HttpCall(const HttpRequest& request) : state_(std::make_unique<State>(
     state->reply = request.method == "GET" ? network.get(outgoing)
                                            : network.sendCustomRequest(outgoing, request.method, request.body);
     state->pending = engine().beginWork();
+    state->silence.setSingleShot(true);
+    state->silence.callOnTimeout([state] { state->giveUp(); });
+    state->silence.start(timeoutOf(request.transfer));
     QObject::connect(state->reply, &QNetworkReply::finished, [state] { state->finish(); });
+    QObject::connect(state->reply, &QNetworkReply::uploadProgress, [state] { state->silence.start(); });
     QObject::connect(state->reply, &QNetworkReply::downloadProgress, [state](qint64 received, qint64 total) {
+        state->silence.start();
         if (total > 0) state->progress = static_cast<float>(received) / static_cast<float>(total);
         if (std::max(received, total) > maxReplyBytes) state->reply->abort();
     });
@@ -68,8 +93,7 @@ HttpCall::HttpCall(const HttpRequest& request) : state_(std::make_unique<State>(
 
 HttpCall::~HttpCall() {
     if (!state_->reply) return;
-    QObject::disconnect(state_->reply, &QNetworkReply::finished, nullptr, nullptr);
-    QObject::disconnect(state_->reply, &QNetworkReply::downloadProgress, nullptr, nullptr);
+    QObject::disconnect(state_->reply, nullptr, nullptr, nullptr);
     state_->reply->abort();
     delete state_->reply;
 }

@@ -8,15 +8,21 @@
 
 namespace korvi::platform {
 
+/// Which time-out a request has: an exchange with the game's API ("server.requestTimeout") or the fetch of a file
+/// ("server.downloadTimeout").
+enum class Transfer { api, download };
+
 struct HttpRequest {
     QString url;
     QByteArray method = "GET";
     QList<std::pair<QByteArray, QByteArray>> headers = {};
     QByteArray body = {};
+    Transfer transfer = Transfer::api;
 };
 
-/// One request under way; destroying it aborts the request. Only http and https addresses are fetched, and
-/// there is no time-out and no retry. In a routine:
+/// One request under way; destroying it aborts the request. Only http and https addresses are fetched. A request
+/// that moves no byte either way for its time-out, real seconds, fails as a lost connection does; nothing is
+/// retried. In a routine:
 ///
 ///     const platform::HttpCall call({.url = url});
 ///     co_await call.finished();
@@ -48,5 +54,7 @@ private:
 };
 
 bool isWebAddress(const QString& url);
+/// The setting, in real milliseconds. The sockets of the game's services wait on their opening as long as a request.
+int timeoutOf(Transfer transfer);
 
 } // namespace korvi::platform

@@ -1,6 +1,7 @@
 #include "platform/RoomLink.h"
 
 #include "engine/core/Settings.h"
+#include "platform/Http.h"
 
 namespace korvi::platform {
 namespace {
@@ -29,6 +30,9 @@ RoomLink::RoomLink(const QUrl& address, Json greeting, Receiver receiver)
     });
     QObject::connect(&socket_, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), &socket_,
                      [this] { close(socket_.errorString()); });
+    opening_.setSingleShot(true);
+    opening_.callOnTimeout([this] { close("The service does not answer"); });
+    opening_.start(timeoutOf(Transfer::api));
     heartbeat_.callOnTimeout([this] { beat(); });
     heartbeat_.start(setting<int>("online.heartbeatInterval"));
     socket_.setMaxAllowedIncomingMessageSize(maxFrameBytes);
@@ -50,6 +54,7 @@ void RoomLink::send(const Json& frame) {
 
 void RoomLink::receive(const QString& text) {
     if (isClosed_) return;
+    opening_.stop();
     silentBeats_ = 0;
     Json frame = parseJson(text);
     if (jsonField<QString>(frame, "event") != "ack") return receiver_(std::move(frame));
@@ -65,6 +70,7 @@ void RoomLink::beat() {
 void RoomLink::close(const QString& cause) {
     if (std::exchange(isClosed_, true)) return;
     heartbeat_.stop();
+    opening_.stop();
     pending_.reset();
     receiver_({{"event", "closed"}, {"cause", toJson(cause)}});
 }

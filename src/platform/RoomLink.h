@@ -9,7 +9,8 @@
 namespace korvi::platform {
 
 /// One connection to the room service. The service acknowledges every frame once it has acted on it, and until then
-/// the link counts as pending work. Its heartbeat runs on real time.
+/// the link counts as pending work. Its heartbeat runs on real time, and so does the bound on its opening: the
+/// service must answer the greeting within "server.requestTimeout".
 class RoomLink {
 public:
     /// Called from Qt's event loop with each frame, and with the link's own events "opened" and "closed".
@@ -30,6 +31,7 @@ private:
     Receiver receiver_;
     QWebSocket socket_;
     QTimer heartbeat_;
+    QTimer opening_;
     PendingWork pending_;
     int unacknowledged_ = 0;
     int silentBeats_ = 0;

@@ -1,11 +1,12 @@
 #include "platform/WebSocket.h"
 
+#include "platform/Http.h"
+
 #include <QWebSocket>
 
 namespace korvi::platform {
 namespace {
 
-constexpr int answerLimit = 15'000; // real milliseconds
 constexpr quint64 maxMessageBytes = 1 << 20;
 
 } // namespace
@@ -73,7 +74,7 @@ void WebSocket::updateWork() {
     if (!isWaiting)
         patience_.stop();
     else if (!patience_.isActive())
-        patience_.start(answerLimit);
+        patience_.start(timeoutOf(Transfer::api));
 }
 
 } // namespace korvi::platform

@@ -9,7 +9,8 @@ class QWebSocket;
 namespace korvi::platform {
 
 /// One connection of text messages. It counts as pending work from its start until `established`, so a virtual
-/// clock waits for the handshake. Calls bound to it are dropped when it is destroyed.
+/// clock waits for the handshake; a handshake or an awaited read that takes longer than "server.requestTimeout"
+/// closes it. Calls bound to it are dropped when it is destroyed.
 class WebSocket : public Owner {
 public:
     /// Takes ws, wss, http or https. `onText` runs as the message arrives, outside the frame, so that heartbeats

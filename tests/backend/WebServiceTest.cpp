@@ -2,6 +2,9 @@
 #include "backend/JsonHelper.h"
 #include "support/EngineFixture.h"
 #include "support/ScriptedServer.h"
+#include "support/SilentListener.h"
+
+#include "engine/core/Settings.h"
 
 namespace korvi::test {
 namespace {
@@ -47,6 +50,32 @@ TEST_F(ApiClient, EveryOutcomeIsReportedExactlyOnce) {
         ASSERT_EQ(reports.size(), 1);
         EXPECT_THAT(reports[0].toStdString(), testing::MatchesRegex("failed .+"));
     }
+}
+
+TEST_F(ApiClient, AStalledServerFailsAsALostConnectionAndOnlyAReplyHasAStatus) {
+    const SilentListener stalled;
+    settings().overlay(SilentListener::shortTimeouts(0.2));
+    server.script = [](const auto& request) {
+        return request.path == "/empty" ? QByteArray() : ScriptedServer::reply("{}", request.path.mid(1).toInt());
+    };
+    const std::vector<std::pair<QString, int>> cases{
+        {stalled.url("/verify"), 0}, {server.url("/empty"), 0}, {server.url("/401"), 401},
+        {server.url("/500"), 500},   {server.url("/503"), 503},
+    };
+    for (const auto& [url, status] : cases) {
+        std::vector<std::tuple<bool, QString, int>> reports;
+        client.SendRequestWithStatus(
+            url, "{}", bind([&](bool ok, const QString& text, int code) { reports.emplace_back(ok, text, code); }),
+            "POST");
+        EXPECT_TRUE(runUntil([&] { return !reports.empty(); })) << qPrintable(url);
+        runFrames(2);
+        ASSERT_EQ(reports.size(), 1U) << qPrintable(url);
+        EXPECT_FALSE(std::get<0>(reports[0])) << qPrintable(url);
+        EXPECT_EQ(std::get<2>(reports[0]), status) << qPrintable(url);
+    }
+    EXPECT_EQ(stalled.connections(), 1);
+    const QStringList stalledReport = get(stalled.url());
+    EXPECT_THAT(stalledReport, testing::ElementsAre("failed No answer within 0.2 s"));
 }
 
 TEST_F(ApiClient, TheTokenTravelsOnlyDuringASession) {

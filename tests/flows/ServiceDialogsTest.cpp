@@ -110,10 +110,14 @@ TEST_P(BrokenReplies, EndInADialogAndNeverInTheLoadingOverlay) {
     answer(device, "There was an error while linking with social account.");
     device.waitForScreen("settings");
 
-    letIn = false; // the stored session is checked next
+    letIn = false; // the stored session is checked next, and a garbled answer does not cost it
     device.quit();
     device.launch();
-    openEmailLogin(device);
+    answer(device, "You are not connected to the internet.", "dialog.cancel");
+    device.waitForScreen("home");
+    device.tap("home.settings");
+    logOut(device);
+    device.tap("login.email");
     device.type("emailLogin.email", "ann@example.org");
     device.tap("emailLogin.forgotPassword");
     device.tap("dialog.ok");

@@ -1,6 +1,7 @@
 #include "flows/AccountSteps.h"
 #include "platform/Files.h"
 #include "support/ScriptedServer.h"
+#include "support/SilentListener.h"
 
 #include <QDirIterator>
 
@@ -141,27 +142,81 @@ TEST(SignIn, ASecondDeviceSignsTheFirstOut) {
     EXPECT_EQ(playerId(first), "");
 }
 
-TEST(SignIn, AFailedSessionCheckCostsTheStoredSessionEvenWhenTheServerIsAtFault) {
-    ScriptedServer server;
-    bool healthy = true;
-    server.script = [&](const ScriptedServer::Request& request) {
-        if (!healthy || !request.path.endsWith("socialLogin")) return ScriptedServer::reply("", 500);
-        return ScriptedServer::reply(R"({"status":true,"data":{"sessionToken":"kept-token","user":{"_id":"1"}}})");
-    };
-    const auto checks = [&] {
-        return std::ranges::count_if(server.requests,
-                                     [](const auto& request) { return request.path.endsWith("verifySession"); });
-    };
-    Device device({"--server", server.url()});
-    device.waitForScreen("home");
-    healthy = false;
-    restart(device);
-    answer(device, guestOffer, "dialog.cancel");
-    device.waitForScreen("login");
-    EXPECT_EQ(checks(), 1);
-    restart(device);
-    answer(device, guestOffer, "dialog.cancel");
-    EXPECT_EQ(checks(), 1) << "no session was left to check";
+/// Ann, signed in by e-mail on a device whose games-service account is another player's.
+struct AnnOnASharedDevice {
+    AnnOnASharedDevice() {
+        registerAnn(device.server());
+        device.waitForScreen("home");
+        gamesServiceId = playerId(device);
+        signInByEmail();
+        annId = playerId(device);
+    }
+
+    /// From the home screen.
+    void signInByEmail() {
+        device.tap("home.settings");
+        logOut(device);
+        device.tap("login.email");
+        logIn(device, "ann@example.org", "secret-7");
+        device.waitForScreen("home");
+    }
+
+    /// Starts the game while something else holds the server's port, then lets the server back.
+    template <class Fault>
+    void startDuring(const std::function<void(Fault&)>& whileFaulty) {
+        device.quit();
+        const auto port = static_cast<quint16>(QUrl(device.server().url()).port());
+        device.server().stop();
+        {
+            Fault fault(port);
+            device.launch();
+            whileFaulty(fault);
+        }
+        device.server().start();
+    }
+
+    Device device{{}, SilentListener::shortTimeouts(1)};
+    QString gamesServiceId;
+    QString annId;
+};
+
+TEST(SignIn, ASessionCheckThatFailsOrGoesUnansweredKeepsTheSessionAndOffersRetry) {
+    AnnOnASharedDevice ann;
+    const auto offersRetry = [&](auto&) { ann.device.waitForText("You are not connected to the internet."); };
+    for (const QByteArray& reply : {ScriptedServer::reply("", 500), ScriptedServer::reply("{}", 503), QByteArray()}) {
+        ann.startDuring<ScriptedServer>([&](ScriptedServer& server) {
+            server.script = [&](const auto&) { return reply; };
+            offersRetry(server);
+            EXPECT_TRUE(std::ranges::none_of(server.requests, [](const auto& request) {
+                return request.path.endsWith("socialLogin");
+            })) << "signed in as another player";
+        });
+        ann.device.tap("dialog.ok");
+        ann.device.waitForScreen("home");
+        EXPECT_EQ(playerId(ann.device), ann.annId) << reply.toStdString();
+    }
+    ann.startDuring<SilentListener>(offersRetry);
+    ann.device.tap("dialog.ok");
+    ann.device.waitForScreen("home");
+    EXPECT_EQ(playerId(ann.device), ann.annId) << "after a server that never answered";
+}
+
+TEST(SignIn, OnlyARejectionCostsTheStoredSession) {
+    AnnOnASharedDevice ann;
+    const QByteArray refusal = R"({"statusCode":401,"status":false,"type":"-1"})";
+    for (const QByteArray& reply : {ScriptedServer::reply("{}", 401), ScriptedServer::reply(refusal)}) {
+        ann.startDuring<ScriptedServer>([&](ScriptedServer& server) {
+            server.script = [&](const ScriptedServer::Request& request) {
+                return request.path.endsWith("verifySession") ? reply : ScriptedServer::reply("", 500);
+            };
+            answer(ann.device, guestOffer, "dialog.cancel");
+        });
+        ann.device.quit();
+        ann.device.launch();
+        ann.device.waitForScreen("home");
+        EXPECT_EQ(playerId(ann.device), ann.gamesServiceId) << "the rejected session was kept: " << reply.toStdString();
+        ann.signInByEmail();
+    }
 }
 
 TEST(SignIn, NoSecretReachesTheLogOrAFile) {

@@ -1,6 +1,8 @@
+#include "engine/core/Settings.h"
 #include "hub/DownloadManager.h"
 #include "support/EngineFixture.h"
 #include "support/ScriptedServer.h"
+#include "support/SilentListener.h"
 
 namespace korvi::test {
 namespace {
@@ -52,7 +54,10 @@ TEST_F(Downloader, AReplyFillsTheRecordAndProgressIsWrittenOnlyForAListener) {
 
 TEST_F(Downloader, EveryKindOfFetchThatFailsEndsEmptyWithItsReason) {
     server.script = [](const auto&) { return ScriptedServer::reply("missing", 404); };
-    const QStringList failing{server.url("/absent"), "http://127.0.0.1:1/", "file:///etc/passwd", "not an address"};
+    const SilentListener stalled;
+    settings().overlay(SilentListener::shortTimeouts(0.2));
+    const QStringList failing{server.url("/absent"), "http://127.0.0.1:1/", "file:///etc/passwd", "not an address",
+                              stalled.url("/products.xml")};
     for (const QString& url : failing) {
         for (const Kind kind : {Kind::AlwaysDownload, Kind::Update, Kind::DownloadOrLoadFromDisc}) {
             seen.clear();

@@ -3,11 +3,13 @@
 #include "support/LocalServer.h"
 
 #include <QTcpSocket>
+#include <stdexcept>
 
 namespace korvi::test {
 
-ScriptedServer::ScriptedServer() {
-    listener_.listen(QHostAddress::LocalHost);
+ScriptedServer::ScriptedServer(quint16 port) {
+    if (!listener_.listen(QHostAddress::LocalHost, port))
+        throw std::runtime_error("cannot listen: " + listener_.errorString().toStdString());
     QObject::connect(&listener_, &QTcpServer::newConnection, [this] {
         while (QTcpSocket* socket = listener_.nextPendingConnection()) {
             QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { serve(*socket); });

@@ -21,7 +21,8 @@ public:
         QByteArray body;
     };
 
-    ScriptedServer();
+    /// On a port chosen at run time, or on the one given, such as that of a stopped `LocalServer`.
+    explicit ScriptedServer(quint16 port = 0);
 
     QString url(const QString& path = {}) const;
     static QByteArray reply(const QByteArray& body, int status = 200);
