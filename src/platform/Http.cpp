@@ -26,6 +26,9 @@ struct HttpCall::State {
     PendingWork pending;
     /// Runs while nothing moves; a real-time timer, since a waiting driver stops the game's clock.
     QTimer silence;
+    /// Receives the call's own connections to the reply, so that they can be cut alone: the reply's others carry
+    /// an abort to the network's thread.
+    QObject listener;
     bool timedOut = false;
     bool done = false;
     float progress = 0;
@@ -82,9 +85,10 @@ HttpCall::HttpCall(const HttpRequest& request) : state_(std::make_unique<State>(
     state->silence.setSingleShot(true);
     state->silence.callOnTimeout([state] { state->giveUp(); });
     state->silence.start(timeoutOf(request.transfer));
-    QObject::connect(state->reply, &QNetworkReply::finished, [state] { state->finish(); });
-    QObject::connect(state->reply, &QNetworkReply::uploadProgress, [state] { state->silence.start(); });
-    QObject::connect(state->reply, &QNetworkReply::downloadProgress, [state](qint64 received, qint64 total) {
+    QObject* listener = &state->listener;
+    QObject::connect(state->reply, &QNetworkReply::finished, listener, [state] { state->finish(); });
+    QObject::connect(state->reply, &QNetworkReply::uploadProgress, listener, [state] { state->silence.start(); });
+    QObject::connect(state->reply, &QNetworkReply::downloadProgress, listener, [state](qint64 received, qint64 total) {
         state->silence.start();
         if (total > 0) state->progress = static_cast<float>(received) / static_cast<float>(total);
         if (std::max(received, total) > maxReplyBytes) state->reply->abort();
@@ -93,7 +97,7 @@ HttpCall::HttpCall(const HttpRequest& request) : state_(std::make_unique<State>(
 
 HttpCall::~HttpCall() {
     if (!state_->reply) return;
-    QObject::disconnect(state_->reply, nullptr, nullptr, nullptr);
+    QObject::disconnect(state_->reply, nullptr, &state_->listener, nullptr);
     state_->reply->abort();
     delete state_->reply;
 }

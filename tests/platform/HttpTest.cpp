@@ -3,12 +3,26 @@
 #include "support/EngineFixture.h"
 #include "support/SilentListener.h"
 
+#include <QEventLoop>
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
 
 namespace korvi::test {
 namespace {
+
+/// Runs Qt's events alone, for up to 3 real seconds: a frame of the engine would wait for the request under way.
+bool eventsUntil(const std::function<bool()>& condition) {
+    QEventLoop loop;
+    QTimer poll;
+    poll.callOnTimeout([&] {
+        if (condition()) loop.quit();
+    });
+    poll.start(10);
+    QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return condition();
+}
 
 class HttpTransfer : public EngineFixture {
 protected:
@@ -37,6 +51,14 @@ TEST_F(HttpTransfer, AReplyThatKeepsMovingIsNotCutHoweverLongItTakes) {
     ASSERT_TRUE(runUntil([&] { return call.done(); }));
     EXPECT_TRUE(call.ok()) << qPrintable(call.error());
     EXPECT_EQ(call.body(), QByteArray(bytes, 'x'));
+}
+
+TEST_F(HttpTransfer, ARequestDroppedMidwayClosesItsConnection) {
+    SilentListener stalled;
+    auto call = std::make_unique<platform::HttpCall>(platform::HttpRequest{.url = stalled.url("/chat/messages")});
+    ASSERT_TRUE(eventsUntil([&] { return stalled.received() > 0; })); // the request is out and waits for its answer
+    call.reset();                                                     // as a scene change or a stopped page does
+    EXPECT_TRUE(eventsUntil([&] { return stalled.openConnections() == 0; }));
 }
 
 } // namespace

@@ -12,7 +12,9 @@ SilentListener::SilentListener(quint16 port) {
     QObject::connect(&listener_, &QTcpServer::newConnection, [this] {
         while (QTcpSocket* socket = listener_.nextPendingConnection()) {
             ++connections_;
-            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
+            QObject::connect(socket, &QTcpSocket::readyRead, socket,
+                             [this, socket] { received_ += socket->readAll().size(); });
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, [this] { ++closed_; });
         }
     });
 }

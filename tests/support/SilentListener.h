@@ -21,6 +21,10 @@ public:
     QString url(const QString& path = {}) const;
     /// Taken so far, closed ones included.
     int connections() const { return connections_; }
+    /// Bytes read and dropped so far.
+    qint64 received() const { return received_; }
+    /// Taken and not yet closed by the peer.
+    int openConnections() const { return connections_ - closed_; }
     /// Frees the port and ends every connection, which the peers then see as closed.
     void close();
 
@@ -31,6 +35,8 @@ private:
     QTcpServer listener_;
     quint16 port_ = 0;
     int connections_ = 0;
+    int closed_ = 0;
+    qint64 received_ = 0;
 };
 
 } // namespace korvi::test
