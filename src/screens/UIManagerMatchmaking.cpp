@@ -9,7 +9,6 @@
 #include "match/BallPoolPlayer.h"
 #include "screens/PlayerProfileUI.h"
 #include "screens/UIManager.h"
-#include "social/FriendSystem.h"
 #include "social/FriendsRoomManager.h"
 
 namespace korvi {
@@ -55,7 +54,6 @@ void UIManager::GetTournamentMatch() {
 void UIManager::GetFriendsMatch(const RoomData& room) {
     if (!themeDetail.contains(room.themeIndex)) return giveUpSearch(Constants::POPUP_SOMETHING_WENT_WRONG_MESSAGE);
     if (!checkCoinsFor(room.themeIndex)) return leaveSearch();
-    FriendSystem::Instance()->forgetAcceptedRoom(room.roomId); // it is on its way
     AppCore::Instance()->curGameMode = GAME_MODE::PLAY_WITH_FRIENDS;
     UpdatePrize(themeDetail.at(room.themeIndex).fee, false, true);
     if (!FriendsRoomManager::roomData) FriendsRoomManager::roomData = room;

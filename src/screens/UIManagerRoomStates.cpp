@@ -15,6 +15,7 @@
 #include "screens/PlayerProfileUI.h"
 #include "screens/StoreData.h"
 #include "screens/UIManager.h"
+#include "social/FriendSystem.h"
 #include "social/FriendUiManager.h"
 
 namespace korvi {
@@ -55,6 +56,9 @@ void UIManager::listenToMatchmaking() {
     listen(roomService().onJoinRoomFailed, [this] { giveUpSearch(Constants::POPUP_SOMETHING_WENT_WRONG_MESSAGE); });
     listen(roomService().onPlayerEntered, &UIManager::watchHandshake);
     listen(roomService().onJoinedRoom, &UIManager::watchHandshake);
+    listen(roomService().onJoinedRoom, [] { // a friend's room, once reached, is no longer offered
+        if (const auto friends = FriendSystem::Instance()) friends->forgetAcceptedRoom(roomService().roomName());
+    });
 
     if (NetworkManager::social().AvatarDataIsLocal()) return;
     avatarReports = listen(Product::OnSetParameters, &UIManager::ProductAvatar_OnSetParameters);

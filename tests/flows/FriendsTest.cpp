@@ -232,6 +232,22 @@ TEST_F(FriendsWithoutRooms, AnAcceptanceEndsInAMessageAndCostsNothing) {
     }
 }
 
+TEST_F(FriendsWithoutRooms, AnAcceptanceStaysOfferedAfterAFailedWayToTheRoom) {
+    bobToken = server.signIn("Bob").token;
+    openFriends(ann);
+    befriend("bob");
+    ann.tap("friends.list.0.challenge");
+    ann.tap("themes.play");
+    ann.waitForText("Challenge sent");
+    server.request("POST", "/v1/friend/accept", {{"challengerId", toJson(annId)}, {"cloudRegion", 0}}, bobToken);
+    ann.tap("notification.ok");
+    ann.waitForControl("bigDialog.cancel", 10);
+    ann.tap("bigDialog.cancel");
+    ann.waitForScreen("home");
+    openFriends(ann);
+    ann.waitForControl("friends.list.0.play");
+}
+
 TEST_F(Friends, AreFoundAddedFilteredAndRemoved) {
     for (const char* name : {"Bob", "<b>Cléo</b>"}) server.signIn(name);
     openFriends(ann);
