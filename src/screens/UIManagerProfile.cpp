@@ -111,8 +111,8 @@ void UIManager::usePicture(const Texture& picture) {
     UpdatePlayerData(player);
 }
 
-/// The picture waits for its upload no longer than for the games service: a server that does not answer only costs
-/// the picture its address.
+/// The games service gets a bounded wait for the picture; its upload ends by the request time-out, and a server that
+/// does not answer only costs the picture its address.
 Routine UIManager::adoptGamesServicePicture() {
     const double end = time().now() + setting<double>("account.gamesServicePictureWait");
     Texture picture = platform::gamesService().picture();
@@ -125,7 +125,7 @@ Routine UIManager::adoptGamesServicePicture() {
         signInManager().UpdateUserAvatar(picture.encodePng(), bind([address](bool ok, const QString& text) {
                                              *address = uploadedAddress(ok, text);
                                          }));
-        co_await until([&] { return address->has_value() || time().now() >= end; });
+        co_await until([&] { return address->has_value(); });
         if (const QString uploaded = address->value_or(QString()); !uploaded.isEmpty()) storePictureAddress(uploaded);
     }
     usePicture(GetCroppedImage(picture));

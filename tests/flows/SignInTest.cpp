@@ -38,6 +38,13 @@ TEST(SignIn, AFirstStartGoesHomeUnaskedAndTheAccountSurvivesAKilledServer) {
     EXPECT_EQ(device.look()["coins"], 777);
 }
 
+TEST(SignIn, AGamesServicePictureThatComesAtTheEndOfItsWaitIsStillStored) {
+    Device device({}, {{"account", {{"gamesServiceName", "Ann"}, {"gamesServicePictureWait", 0}}}});
+    device.waitForScreen("home");
+    device.run(0.2);
+    EXPECT_THAT(device.server().user("Ann")["imageUrl"].get<std::string>(), HasSubstr("/avatars/"));
+}
+
 TEST(SignIn, WithoutAGamesServiceTheGuestAccountIsOfferedAndBelongsToTheDevice) {
     Device device({}, withoutGamesService);
     answer(device, guestOffer);
