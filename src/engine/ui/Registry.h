@@ -25,7 +25,7 @@ public:
     /// The overlays on screen, the last shown last.
     QStringList openOverlays;
     /// After a button's own handlers.
-    Event<QString> onClicked;
+    WidgetEvent<QString> onClicked;
 
     void forgetControls();
     /// The names that only one side knows.

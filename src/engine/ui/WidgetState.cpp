@@ -5,8 +5,11 @@
 
 namespace korvi::ui {
 
+Lifetime currentScene() { return scenes().lifetime(); }
+
 void WidgetState::reset() {
     generation_ = std::make_shared<char>();
+    isOverlay = false;
     assign(visible, true, &WidgetState::visibleChanged);
     assign(enabled, true, &WidgetState::enabledChanged);
     assign(checked, false, &WidgetState::checkedChanged);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Event.h"
 #include "engine/core/Texture.h"
 #include "engine/ui/RowModel.h"
+#include "engine/ui/WidgetEvent.h"
 
 #include <QColor>
 #include <QObject>
@@ -63,18 +63,20 @@ public:
     QVariantMap reports;
     RowModel rows{this};
 
-    Event<> onClick;
-    Event<> onPress;
-    Event<> onRelease;
-    Event<bool> onVisibleChanged;
-    Event<bool> onToggled;
-    Event<float> onValueChanged;
-    Event<QString> onEdited;
-    Event<int, QString> onAction;
-    Event<QString> onReport;
+    WidgetEvent<> onClick;
+    WidgetEvent<> onPress;
+    WidgetEvent<> onRelease;
+    WidgetEvent<bool> onVisibleChanged;
+    WidgetEvent<bool> onToggled;
+    WidgetEvent<float> onValueChanged;
+    WidgetEvent<QString> onEdited;
+    WidgetEvent<int, QString> onAction;
+    WidgetEvent<QString> onReport;
 
     int modelCount = 0;
     bool hasControl = false;
+    /// An `Overlay` model holds it: it is listed among the open overlays while it is visible.
+    bool isOverlay = false;
 
 signals:
     void visibleChanged();
