@@ -32,6 +32,18 @@ std::pair<Json, Json> ownLooks(Device& device, const QString& mode) {
     return {looks["table"], looks["cue"]};
 }
 
+/// Ann is the richer one.
+void meetAndHearTheCoinRule(Duel& duel) {
+    duel.search(duel.ann);
+    duel.search(duel.ben);
+    bool richWasTold = false, poorWasTold = false;
+    duel.runUntil("the coin rule", [&] {
+        richWasTold |= duel.ann.shows("You have more coins than your opponent \n You played with your table");
+        poorWasTold |= duel.ben.shows("You have less coins than your opponent \n You played with your opponent table");
+        return richWasTold && poorWasTold;
+    });
+}
+
 class Looks : public testing::TestWithParam<const char*> {};
 
 TEST_P(Looks, BothPlayOnTheRicherOnesTableEachWithTheirOwnCue) {
@@ -47,14 +59,7 @@ TEST_P(Looks, BothPlayOnTheRicherOnesTableEachWithTheirOwnCue) {
     ASSERT_NE(richTable, poorTable);
     ASSERT_NE(richCue, poorCue);
 
-    duel.search(duel.ann);
-    duel.search(duel.ben);
-    bool richWasTold = false, poorWasTold = false;
-    duel.runUntil("the coin rule", [&] {
-        richWasTold |= duel.ann.shows("You have more coins than your opponent \n You played with your table");
-        poorWasTold |= duel.ben.shows("You have less coins than your opponent \n You played with your opponent table");
-        return richWasTold && poorWasTold;
-    });
+    meetAndHearTheCoinRule(duel);
     const Json cueOfTurn = duel.nextShooter() == &duel.ann ? richCue : poorCue;
     for (Device* device : {&rich, &poor}) {
         EXPECT_EQ(drawn(*device, "table"), richTable);
@@ -73,14 +78,7 @@ TEST(Looks, In3DTheBuiltInsWearTheSameFlatLooksOnBothDevices) {
     buyLooks(poor, 1);
     for (Device* device : {&rich, &poor}) chooseGraphics(*device, "3D");
 
-    duel.search(duel.ann);
-    duel.search(duel.ben);
-    bool richWasTold = false, poorWasTold = false;
-    duel.runUntil("the coin rule", [&] {
-        richWasTold |= duel.ann.shows("You have more coins than your opponent \n You played with your table");
-        poorWasTold |= duel.ben.shows("You have less coins than your opponent \n You played with your opponent table");
-        return richWasTold && poorWasTold;
-    });
+    meetAndHearTheCoinRule(duel);
     duel.nextShooter();
     EXPECT_EQ(drawn(rich, "table"), drawn(poor, "table"));
     EXPECT_EQ(drawn(rich, "cue"), drawn(poor, "cue"));
