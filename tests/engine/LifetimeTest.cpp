@@ -85,19 +85,23 @@ struct MenuButton : Component {
 TEST_F(Lifetimes, AWidgetSubscriptionEndsWithTheSceneThatMadeIt) {
     static_assert(SubscribableWithoutOwner<Event<>>);
     static_assert(!SubscribableWithoutOwner<ui::WidgetEvent<>>, "only an owner may subscribe to a widget");
-    int heardByScene = 0, heardByRun = 0;
+    int heardByScene = 0, heardByRun = 0, heardThroughRunModel = 0;
+    ui::Button runModel("run.go"); // as a service holds its own
+    listen(runModel.onClick, [&] { ++heardThroughRunModel; });
     scenes().define("menu", [&] {
         auto& menu = spawn<MenuButton>();
         menu.listen(menu.button.onClick, [&] { ++heardByScene; });
-        listen(menu.button.onClick, [&] { ++heardByRun; }); // this owner outlives every scene
+        listen(menu.button.onClick, [&] { ++heardByRun; }); // this owner outlives every scene, the model does not
     });
     for (int visit = 0; visit < 3; ++visit) {
         scenes().load("menu");
         runFrames();
     }
     click("menu.go");
+    click("run.go");
     EXPECT_EQ(heardByScene, 1);
     EXPECT_EQ(heardByRun, 1);
+    EXPECT_EQ(heardThroughRunModel, 1);
 }
 
 TEST_F(Lifetimes, ARoutineMayStopItselfOrDestroyItsHost) {

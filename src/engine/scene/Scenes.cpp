@@ -94,7 +94,6 @@ void Scenes::switchTo(const QString& name) {
     for (const auto& object : objects_)
         if (!object->parent() && !object->persistent_) object->destroy();
     reap();
-    life_ = std::make_shared<char>();
     engine().scheduler.sweep();
     currentName_ = name;
     build(builders_.at(name));

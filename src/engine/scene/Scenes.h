@@ -35,8 +35,6 @@ public:
     void loadAdditive(const QString& name, const Builder& builder);
     void unload(const QString& name);
     const QString& currentName() const { return currentName_; }
-    /// Ends once the current scene has been torn down, before the next is built.
-    Lifetime lifetime() const { return life_; }
 
     /// A new top-level object of the current scene.
     GameObject& create(const QString& name);
@@ -86,7 +84,6 @@ private:
     std::shared_ptr<SceneLoad> pendingLoad_;
     QString currentName_;
     QString additiveName_;
-    std::shared_ptr<const void> life_ = std::make_shared<char>();
     int buildDepth_ = 0;
     bool hasDestroyed_ = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/WidgetEvent.h"
 #include "engine/ui/WidgetState.h"
 
 #include <map>
@@ -24,8 +25,9 @@ public:
 
     /// The overlays on screen, the last shown last.
     QStringList openOverlays;
-    /// After a button's own handlers.
-    WidgetEvent<QString> onClicked;
+    /// Any button, after its own handlers.
+    Event<QString> clicked;
+    WidgetEvent<QString> onClicked{clicked, subscriptions_};
 
     void forgetControls();
     /// The names that only one side knows.
@@ -37,6 +39,7 @@ signals:
 private:
     WidgetState& stateOf(const QString& name);
 
+    std::vector<Subscription> subscriptions_; // before `onClicked`, which holds on to it
     std::map<QString, std::unique_ptr<WidgetState>> states_;
     bool loadEverything_ = false;
 };

@@ -8,38 +8,30 @@ class Owner;
 
 namespace korvi::ui {
 
-/// Expires when the current scene gives way to the next.
-Lifetime currentScene();
-
-/// An event of a widget. Widgets outlive scenes, so a subscription to one could outlive whatever it was for: only
-/// an owner can subscribe, with `listen`, and every subscription also ends with the scene in which it was made.
+/// An event of a widget, as one model or the registry offers it. The widget outlives scenes, so a subscription to
+/// it could outlive whatever it was for: only an owner can subscribe, with `listen`, and the subscription also ends
+/// with the model that it was made through, which a scene holds for as long as it lasts.
 template <class... Args>
 class WidgetEvent {
 public:
-    void raise(Args... args) {
-        dropPastScene();
-        event_.raise(args...);
-    }
-    bool hasSubscribers() {
-        dropPastScene();
-        return event_.hasSubscribers();
-    }
+    WidgetEvent(Event<Args...>& shared, std::vector<Subscription>& madeThrough)
+        : shared_(shared), madeThrough_(madeThrough) {}
+    WidgetEvent(const WidgetEvent&) = delete;
+    WidgetEvent& operator=(const WidgetEvent&) = delete;
+
+    /// As if the player had done it.
+    void raise(Args... args) { shared_.raise(args...); }
 
 private:
     friend class korvi::Owner;
 
     Subscription subscribe(Callback<Args...> handler) {
-        dropPastScene();
-        scene_ = currentScene();
-        return event_.subscribe(std::move(handler));
-    }
-    // All subscriptions on hand were made in `scene_`, so once it has ended they all go.
-    void dropPastScene() {
-        if (scene_.expired()) event_.clear();
+        std::erase_if(madeThrough_, [](const Subscription& made) { return made.ended(); });
+        return madeThrough_.emplace_back(shared_.subscribe(std::move(handler)));
     }
 
-    Event<Args...> event_;
-    Lifetime scene_;
+    Event<Args...>& shared_;
+    std::vector<Subscription>& madeThrough_;
 };
 
 } // namespace korvi::ui

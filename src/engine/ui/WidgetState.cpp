@@ -5,8 +5,6 @@
 
 namespace korvi::ui {
 
-Lifetime currentScene() { return scenes().lifetime(); }
-
 void WidgetState::reset() {
     generation_ = std::make_shared<char>();
     isOverlay = false;
@@ -30,7 +28,7 @@ void WidgetState::click() {
     deliver([this] {
         if (!visible || !enabled) return; // an earlier tap of this frame may have put it away
         onClick.raise();
-        registry().onClicked.raise(name);
+        registry().clicked.raise(name);
     });
 }
 

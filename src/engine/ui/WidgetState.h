@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/Texture.h"
 #include "engine/ui/RowModel.h"
-#include "engine/ui/WidgetEvent.h"
 
 #include <QColor>
 #include <QObject>
@@ -63,15 +63,15 @@ public:
     QVariantMap reports;
     RowModel rows{this};
 
-    WidgetEvent<> onClick;
-    WidgetEvent<> onPress;
-    WidgetEvent<> onRelease;
-    WidgetEvent<bool> onVisibleChanged;
-    WidgetEvent<bool> onToggled;
-    WidgetEvent<float> onValueChanged;
-    WidgetEvent<QString> onEdited;
-    WidgetEvent<int, QString> onAction;
-    WidgetEvent<QString> onReport;
+    Event<> onClick;
+    Event<> onPress;
+    Event<> onRelease;
+    Event<bool> onVisibleChanged;
+    Event<bool> onToggled;
+    Event<float> onValueChanged;
+    Event<QString> onEdited;
+    Event<int, QString> onAction;
+    Event<QString> onReport;
 
     int modelCount = 0;
     bool hasControl = false;

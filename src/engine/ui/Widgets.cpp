@@ -6,7 +6,10 @@ namespace korvi::ui {
 
 Widget::Widget(const QString& name) : state_(registry().claim(name)) {}
 
-Widget::~Widget() { registry().release(state_); }
+Widget::~Widget() {
+    for (const Subscription& subscription : subscriptions_) subscription.cancel();
+    registry().release(state_);
+}
 
 void Widget::setVisible(bool visible) {
     if (!state_.assign(state_.visible, visible, &WidgetState::visibleChanged)) return;
@@ -14,7 +17,7 @@ void Widget::setVisible(bool visible) {
         registry().openOverlays.removeAll(name());
         if (visible) registry().openOverlays.append(name());
     }
-    onVisibleChanged.raise(visible);
+    state_.onVisibleChanged.raise(visible);
 }
 
 void Widget::setEnabled(bool enabled) { state_.assign(state_.enabled, enabled, &WidgetState::enabledChanged); }
