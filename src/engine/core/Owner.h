@@ -26,7 +26,7 @@ public:
     }
 
     /// Subscribes for the owner's life or, inside a component's `onEnable`, until it is disabled. Takes an `Event`
-    /// or a widget's event, which also ends with the scene.
+    /// or a widget model's event, which also ends with the model.
     template <class Source, class Function>
     Subscription listen(Source& event, Function handler) {
         Subscription subscription = event.subscribe(bind(std::move(handler)));

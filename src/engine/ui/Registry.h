@@ -26,8 +26,7 @@ public:
     /// The overlays on screen, the last shown last.
     QStringList openOverlays;
     /// Any button, after its own handlers.
-    Event<QString> clicked;
-    WidgetEvent<QString> onClicked{clicked, subscriptions_};
+    WidgetEvent<QString> onClicked{clicked_, subscriptions_};
 
     void forgetControls();
     /// The names that only one side knows.
@@ -37,9 +36,11 @@ signals:
     void loadEverythingChanged();
 
 private:
+    friend class WidgetState;
     WidgetState& stateOf(const QString& name);
 
-    std::vector<Subscription> subscriptions_; // before `onClicked`, which holds on to it
+    Event<QString> clicked_;
+    std::vector<Subscription> subscriptions_;
     std::map<QString, std::unique_ptr<WidgetState>> states_;
     bool loadEverything_ = false;
 };

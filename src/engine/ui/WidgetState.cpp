@@ -28,7 +28,7 @@ void WidgetState::click() {
     deliver([this] {
         if (!visible || !enabled) return; // an earlier tap of this frame may have put it away
         onClick.raise();
-        registry().clicked.raise(name);
+        registry().clicked_.raise(name);
     });
 }
 

@@ -63,6 +63,7 @@ public:
     QVariantMap reports;
     RowModel rows{this};
 
+    // For the models, which hand them out to owners only.
     Event<> onClick;
     Event<> onPress;
     Event<> onRelease;
