@@ -22,7 +22,8 @@ void addServices(Menu& menu) {
 } // namespace
 
 void Menu::onClick(const QString& button, Callback<> operation) {
-    hold<ui::Button>(button).onClick.subscribe(std::move(operation));
+    auto& held = canvas.add<Held<ui::Button>>(button);
+    held.listen(held.widget.onClick, std::move(operation));
 }
 
 void buildMenuScene() {

@@ -23,12 +23,13 @@ Texture Load2DCue::SetCue_2DTextureOnChangeTurn(int cueIndex) {
     return product()->cue2dMaterial->texture;
 }
 
-void Load2DCue::OnStart() {
-    // Not `cue2DIndex`: during the opponent's turn that is the opponent's own number.
+// Not `cue2DIndex`: during the opponent's turn that is the opponent's own number.
+QString Load2DCue::ownCue() {
     const QString address = product()->chosenCueAddress();
-    NetworkManager::network().SendRemoteMessage(LookExchange::cueMessage,
-                                                {address.isEmpty() ? QString::number(ownCueNumber()) : address});
+    return address.isEmpty() ? QString::number(ownCueNumber()) : address;
 }
+
+void Load2DCue::OnStart() { NetworkManager::network().SendRemoteMessage(LookExchange::cueMessage, {ownCue()}); }
 
 Routine Load2DCue::SetOpponentCueURL(QString url) {
     Log::error("Cue ID" + url);

@@ -20,6 +20,8 @@ public:
     /// `url` is the opponent's word: a cue number, or an address that counts only if the product list names it.
     Routine SetOpponentCueURL(QString url);
     Routine SetCue2DTextureOnChangeTurn(bool myTurn);
+    /// What tells the opponent of the player's own cue: the shop's cue's address, or else the cue number.
+    QString ownCue();
 
 private:
     void onDisable() override;

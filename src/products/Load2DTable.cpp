@@ -11,14 +11,19 @@ namespace korvi {
 
 Handle<ProductTable2D> Load2DTable::product() { return LookExchange::keptProduct(productTable2D); }
 
-void Load2DTable::OnStart() {
+RemoteArguments Load2DTable::ownLook() {
     const ProductTable2D& own = *product();
-    NetworkManager::network().SendRemoteMessage(
-        LookExchange::tableMessage,
-        {own.table2DBoardURL, own.table2DClothURL, DataManager::ColorToString(own.mainTable2DColor)});
+    return {own.table2DBoardURL, own.table2DClothURL, DataManager::ColorToString(own.mainTable2DColor)};
 }
 
+void Load2DTable::OnStart() { NetworkManager::network().SendRemoteMessage(LookExchange::tableMessage, ownLook()); }
+
 Routine Load2DTable::SetOpponentTableURLs(QString boardURL, QString clothURL, QString clothColor) {
+    co_await takeLooks(boardURL, clothURL, clothColor);
+    start(SetTable2DTextureOnStartGame(LookExchange::applyCoinRule()));
+}
+
+Routine Load2DTable::takeLooks(QString boardURL, QString clothURL, QString clothColor) {
     const std::vector requests{makeFetch(boardURL), makeFetch(clothURL)};
     co_await LookExchange::fetchListed(Category::table2D, requests);
     co_await nextFrame();
@@ -33,16 +38,19 @@ Routine Load2DTable::SetOpponentTableURLs(QString boardURL, QString clothURL, QS
     mainTableBoard2DTexture = own.mainTableBoard2DTexture;
     mainTableCloth2DTexture = own.mainTableCloth2DTexture;
     mainTable2DColor = own.mainTable2DColor;
-    start(SetTable2DTextureOnStartGame(LookExchange::applyCoinRule()));
 }
 
 Routine Load2DTable::SetTable2DTextureOnStartGame(int number) {
     if (number == LookExchange::equalCoins) co_return;
+    wear(number);
+    if (const auto match = BallPoolGameManager::instance) match->SetGameInfo(LookExchange::coinRuleText(number), false);
+}
+
+void Load2DTable::wear(int number) {
     if (number == LookExchange::moreCoins)
         product()->show({mainTableBoard2DTexture, mainTable2DColor, mainTableCloth2DTexture});
-    else
+    else if (number == LookExchange::fewerCoins)
         product()->show({opponentTableBoard2DTexture, opponentTable2DColor, opponentTableCloth2DTexture});
-    if (const auto match = BallPoolGameManager::instance) match->SetGameInfo(LookExchange::coinRuleText(number), false);
 }
 
 void Load2DTable::onDisable() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Texture.h"
 #include "engine/scene/Component.h"
+#include "hub/NetworkEngine.h"
 
 namespace korvi {
 
@@ -23,6 +24,13 @@ public:
     Routine SetOpponentTableURLs(QString boardURL, QString clothURL, QString clothColor);
     /// `number` is the outcome of the coin rule.
     Routine SetTable2DTextureOnStartGame(int number);
+
+    /// What tells the opponent of the player's own table: the two addresses, or "", and the cloth colour.
+    RemoteArguments ownLook();
+    /// The first half of `SetOpponentTableURLs`: takes both tables' looks, and shows neither yet.
+    Routine takeLooks(QString boardURL, QString clothURL, QString clothColor);
+    /// Shows the own table's look or, after `fewerCoins`, the opponent's; nothing after `equalCoins`.
+    void wear(int number);
 
 private:
     void onDisable() override;

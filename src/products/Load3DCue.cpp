@@ -5,6 +5,7 @@
 #include "hub/OctaroPoolNetworkGameAdapter.h"
 #include "match/BallPoolGameLogic.h"
 #include "products/Cue3DSet.h"
+#include "products/Load2DCue.h"
 #include "products/LookExchange.h"
 #include "products/ProductCue3D.h"
 #include "products/ProductType.h"
@@ -13,6 +14,8 @@
 namespace korvi {
 
 Handle<ProductCue3D> Load3DCue::product() { return LookExchange::keptProduct(productCue3D); }
+
+Handle<Load2DCue> Load3DCue::flatLook() { return LookExchange::keptProduct(load2DCue); }
 
 void Load3DCue::onCreate() {
     if (!OctaroPoolNetworkGameAdapter::is3DGraphics || BallPoolGameLogic::playMode == PlayMode::Replay)
@@ -29,7 +32,9 @@ Routine Load3DCue::takeOwnCue() {
 }
 
 void Load3DCue::OnStart() {
-    NetworkManager::network().SendRemoteMessage(LookExchange::cueMessage, {product()->cue3DURL});
+    const QString& address = product()->cue3DURL;
+    NetworkManager::network().SendRemoteMessage(LookExchange::cueMessage,
+                                                {address.isEmpty() ? flatLook()->ownCue() : address});
 }
 
 Routine Load3DCue::SetOpponentCueURL(QString cueUrl) {
@@ -39,6 +44,7 @@ Routine Load3DCue::SetOpponentCueURL(QString cueUrl) {
     const auto nameOf = &ProductWithAssetBundle::GetNameFromSourceURL;
     if (localUrl.isEmpty()) {
         opponentCue3DPrefab = product()->defaultCue;
+        co_await flatLook()->SetOpponentCueURL(cueUrl);
     } else if (!product()->cue3DURL.isEmpty() && nameOf(product()->cue3DURL) == nameOf(cueUrl)) {
         opponentCue3DPrefab = product()->mainCue3DPrefab;
     } else {

@@ -6,9 +6,11 @@
 namespace korvi {
 
 class Cue3DSet;
+class Load2DCue;
 class ProductCue3D;
 
-/// Shows the cue model of the player whose turn it is, and swaps cues with an online opponent.
+/// Shows the cue model of the player whose turn it is, and swaps cues with an online opponent. The built-in cue wears
+/// the flat cue's picture, so a player with it tells of that picture instead, as with a flat cue.
 class Load3DCue : public Component {
 public:
     Handle<Cue3DSet> cue;
@@ -28,10 +30,12 @@ private:
     void onStart() override;
     void onDisable() override;
     Handle<ProductCue3D> product();
+    Handle<Load2DCue> flatLook();
     Routine takeOwnCue();
     void showCueOfTurn();
 
     Handle<ProductCue3D> productCue3D;
+    Handle<Load2DCue> load2DCue;
     std::shared_ptr<const Model> shown_;
     bool myTurn_ = true;
 };

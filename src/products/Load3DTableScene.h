@@ -5,10 +5,12 @@
 
 namespace korvi {
 
+class Load2DTable;
 class ProductTable3D;
 
 /// Brings the player's 3D table into the match, and swaps tables with an online opponent; both then play on the
-/// richer player's table.
+/// richer player's table. The built-in table wears the flat table's look, so a player on it tells of that look instead,
+/// as a flat table would.
 class Load3DTableScene : public Component {
 public:
     QString opponentTableSceneName;
@@ -30,11 +32,18 @@ private:
     void onStart() override;
     void onDisable() override;
     Handle<ProductTable3D> product();
+    Handle<Load2DTable> flatLook();
+    bool standsAtBuiltIn();
     Routine loadOwnTable();
     Routine fetchOpponentTable(QString table3DURL, QString table3DSceneURL, QString tableSceneName);
 
+    Routine takeFlatLook(QString boardURL, QString clothURL, QString clothColor);
+
     Handle<ProductTable3D> productTable3D;
+    Handle<Load2DTable> load2DTable;
     QString ownSceneName_;
+    /// The opponent stands at the built-in table in a look of its own, which the poorer player takes on.
+    bool opponentWearsFlatLook_ = false;
 };
 
 } // namespace korvi

@@ -33,10 +33,10 @@ Routine ProductCue2D::SetSources() {
     if (!mainCue2DTexture) UpdateTexture(index);
 }
 
-void ProductCue2D::ForgetChoice() {
+void ProductCue2D::ForgetChoice(int cueNumber) {
     dropChoice();
     mainCue2DTexture = {};
-    UpdateTexture(index);
+    UpdateCue(cueNumber);
 }
 
 } // namespace korvi

@@ -23,8 +23,8 @@ public:
     Texture UpdateCue(int cueNumber);
     Texture UpdateTexture(int cueNumber);
     Routine SetSources() override;
-    /// For when a cue number is selected in the cue store: the last choice is the one that shows.
-    void ForgetChoice();
+    /// For when a cue number is selected in the cue store: the last choice is the one that shows, at once.
+    void ForgetChoice(int cueNumber);
     /// Where `mainCue2DTexture` came from, or "".
     QString chosenCueAddress() const { return chosenAddress(0); }
     /// The picture of a cue number; the first for a number outside the table.

@@ -58,7 +58,7 @@ void StoreHandler::OnCueSelection_CallBack(int index) {
                               QString::number(index));
     Log::info("Selected cue " + QString::number(index));
     Player::PlayerData().currentCue = index;
-    if (const auto product = scenes().find<ProductCue2D>()) product->ForgetChoice();
+    if (const auto product = scenes().find<ProductCue2D>()) product->ForgetChoice(index);
     for (const Handle<CueCell>& cell : cells) cell->ShowState();
     FetchCueData(cues);
 

@@ -10,6 +10,14 @@ Item {
     // In fractions of the window.
     readonly property rect safe: (hasScene ? Widgets.get("safeArea").extras.frame : null) ?? Qt.rect(0, 0, 1, 1)
 
+    // What shows where nothing is drawn yet, as while the table scene loads: the game's ground, never a white window.
+    Binding {
+        target: root.Window.window
+        property: "color"
+        value: Theme.ground
+        when: root.Window.window !== null
+    }
+
     Binding {
         target: Theme
         property: "scale"

@@ -1,4 +1,5 @@
 #include "engine/core/Tween.h"
+#include "engine/ui/Widgets.h"
 #include "support/EngineFixture.h"
 
 namespace korvi::test {
@@ -70,6 +71,37 @@ TEST_F(Lifetimes, ASceneChangeEndsEverythingPendingBeforeTheNewSceneIsMade) {
     EXPECT_FALSE(routine.running());
     EXPECT_EQ(engine().scheduler.liveCount(), 0u);
     EXPECT_THAT(trace, ElementsAre("disable old", "destroy old", "create x", "create y", "enable x", "enable y"));
+}
+
+template <class Source>
+concept SubscribableWithoutOwner = requires(Source& event) {
+    event.subscribe(Callback<>());
+};
+
+struct MenuButton : Component {
+    ui::Button button{"menu.go"};
+};
+
+TEST_F(Lifetimes, AWidgetSubscriptionEndsWithTheSceneThatMadeIt) {
+    static_assert(SubscribableWithoutOwner<Event<>>);
+    static_assert(!SubscribableWithoutOwner<ui::WidgetEvent<>>, "only an owner may subscribe to a widget");
+    int heardByScene = 0, heardByRun = 0, heardThroughRunModel = 0;
+    ui::Button runModel("run.go"); // as a service holds its own
+    listen(runModel.onClick, [&] { ++heardThroughRunModel; });
+    scenes().define("menu", [&] {
+        auto& menu = spawn<MenuButton>();
+        menu.listen(menu.button.onClick, [&] { ++heardByScene; });
+        listen(menu.button.onClick, [&] { ++heardByRun; }); // this owner outlives every scene, the model does not
+    });
+    for (int visit = 0; visit < 3; ++visit) {
+        scenes().load("menu");
+        runFrames();
+    }
+    click("menu.go");
+    click("run.go");
+    EXPECT_EQ(heardByScene, 1);
+    EXPECT_EQ(heardByRun, 1);
+    EXPECT_EQ(heardThroughRunModel, 1);
 }
 
 TEST_F(Lifetimes, ARoutineMayStopItselfOrDestroyItsHost) {

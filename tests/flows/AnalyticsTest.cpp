@@ -27,5 +27,25 @@ TEST(Analytics, TheMenuReportsItsButtonsOnlyWhenLive) {
     EXPECT_EQ(clickThrough(quiet), "");
 }
 
+/// The menu is built afresh after every match and every shop visit; a tap must still be heard once.
+TEST(Analytics, ATapIsHeardOnceHoweverOftenTheMenuWasBuilt) {
+    Device device;
+    device.waitForScreen("home");
+    for (int match = 0; match < 3; ++match) {
+        device.tap("home.twoPlayers");
+        device.tap("hud.leave");
+        device.tap("dialog.ok");
+        device.waitForScreen("home");
+    }
+    device.tap("home.settings");
+    device.back();
+    device.tap("home.shop");
+    device.waitUntil("the shop", [](const Json& look) { return look["scene"] == "shop"; });
+    device.run(0.5);
+    const QString heard = device.server().operate({"analytics"});
+    EXPECT_EQ(heard.count("settings_clicked"), 1) << heard.toStdString();
+    EXPECT_EQ(heard.count("shop_clicked"), 1) << heard.toStdString();
+}
+
 } // namespace
 } // namespace korvi::test

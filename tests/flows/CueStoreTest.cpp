@@ -30,6 +30,7 @@ TEST(CueStore, ABoughtCueIsChargedKeptAndPlayedWith) {
     selectCue(device, 0);
     EXPECT_FALSE(device.offers("store.cues.0.select"));
     selectCue(device, 2);
+    EXPECT_EQ(worn(device, "cue"), "2") << "the shop's preview wears it from now on";
 
     restart(device);
     EXPECT_EQ(device.look()["coins"], 0);

@@ -32,6 +32,18 @@ std::pair<Json, Json> ownLooks(Device& device, const QString& mode) {
     return {looks["table"], looks["cue"]};
 }
 
+/// Ann is the richer one.
+void meetAndHearTheCoinRule(Duel& duel) {
+    duel.search(duel.ann);
+    duel.search(duel.ben);
+    bool richWasTold = false, poorWasTold = false;
+    duel.runUntil("the coin rule", [&] {
+        richWasTold |= duel.ann.shows("You have more coins than your opponent \n You played with your table");
+        poorWasTold |= duel.ben.shows("You have less coins than your opponent \n You played with your opponent table");
+        return richWasTold && poorWasTold;
+    });
+}
+
 class Looks : public testing::TestWithParam<const char*> {};
 
 TEST_P(Looks, BothPlayOnTheRicherOnesTableEachWithTheirOwnCue) {
@@ -47,19 +59,29 @@ TEST_P(Looks, BothPlayOnTheRicherOnesTableEachWithTheirOwnCue) {
     ASSERT_NE(richTable, poorTable);
     ASSERT_NE(richCue, poorCue);
 
-    duel.search(duel.ann);
-    duel.search(duel.ben);
-    bool richWasTold = false, poorWasTold = false;
-    duel.runUntil("the coin rule", [&] {
-        richWasTold |= duel.ann.shows("You have more coins than your opponent \n You played with your table");
-        poorWasTold |= duel.ben.shows("You have less coins than your opponent \n You played with your opponent table");
-        return richWasTold && poorWasTold;
-    });
+    meetAndHearTheCoinRule(duel);
     const Json cueOfTurn = duel.nextShooter() == &duel.ann ? richCue : poorCue;
     for (Device* device : {&rich, &poor}) {
         EXPECT_EQ(drawn(*device, "table"), richTable);
         EXPECT_EQ(drawn(*device, "cue"), cueOfTurn);
     }
+}
+
+/// The built-in 3D table and cue wear the flat looks bought in 2D, so those are what the two players swap then.
+TEST(Looks, In3DTheBuiltInsWearTheSameFlatLooksOnBothDevices) {
+    Duel duel;
+    Device &rich = duel.ann.game, &poor = duel.ben.game;
+    duel.server.operate({"coins", duel.ann.id, "50000"});
+    restart(rich);
+    for (Device* device : {&rich, &poor}) chooseGraphics(*device, "2D");
+    buyLooks(rich, 2);
+    buyLooks(poor, 1);
+    for (Device* device : {&rich, &poor}) chooseGraphics(*device, "3D");
+
+    meetAndHearTheCoinRule(duel);
+    duel.nextShooter();
+    EXPECT_EQ(drawn(rich, "table"), drawn(poor, "table"));
+    EXPECT_EQ(drawn(rich, "cue"), drawn(poor, "cue"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Graphics, Looks, testing::Values("2D", "3D"), [](const auto& info) { return info.param; });

@@ -13,12 +13,12 @@ void addSettings(Menu& menu) {
     scenes().create("AudioManager").add<AudioManager>();
     menu.canvas.add<GraphicsChoice>();
     menu.canvas.add<LanguageChoice>();
-    menu.hold<ui::Slider>("settings.sfx").onValueChanged.subscribe(unowned(AudioManager::ControlSFX));
-    menu.hold<ui::Slider>("settings.music").onValueChanged.subscribe(unowned(AudioManager::ControlMusic));
+    screens.listen(menu.hold<ui::Slider>("settings.sfx").onValueChanged, AudioManager::ControlSFX);
+    screens.listen(menu.hold<ui::Slider>("settings.music").onValueChanged, AudioManager::ControlMusic);
     menu.onClick("settings.facebook", screens.bind([&screens] { screens.CheckLinkwithSocial(LinkType::FACEBOOK); }));
     menu.onClick("settings.google", screens.bind([&screens] { screens.CheckLinkwithSocial(LinkType::GOOGLE); }));
-    menu.onClick("settings.privacy", unowned(UIManager::OnPrivacyPolicyClick));
-    menu.onClick("settings.terms", unowned(UIManager::OnTermsAndConditionsClick));
+    menu.onClick("settings.privacy", screens.bind(UIManager::OnPrivacyPolicyClick));
+    menu.onClick("settings.terms", screens.bind(UIManager::OnTermsAndConditionsClick));
     menu.onClick("settings.logout", screens.bind(&UIManager::ShowLogoutGamePopup));
     menu.addRoutes({
         {"home", "home.settings", "settings"},
@@ -37,8 +37,8 @@ void addHome(Menu& menu) {
     menu.onClick("profile.changePhoto", screens.bind(&UIManager::OnProfileClicked));
     menu.onClick("home.offline", screens.bind([&screens] { screens.OnInternetRetry(!UIManager::isOfflineMode()); }));
     menu.onClick("home.freeCoins", screens.bind(&UIManager::ShowRewardedAd));
-    menu.onClick("home.shop", unowned(UIManager::OnShopClicked));
-    menu.onClick("home.settings", unowned(UIManager::OnSettingsClicked));
+    menu.onClick("home.shop", screens.bind(UIManager::OnShopClicked));
+    menu.onClick("home.settings", screens.bind(UIManager::OnSettingsClicked));
     addSettings(menu);
 }
 

@@ -18,7 +18,7 @@ struct Menu {
     std::vector<ui::Route> routes = {};
 
     void addRoutes(const std::vector<ui::Route>& more) { routes.insert(routes.end(), more.begin(), more.end()); }
-    /// Binds an operation to the button of that name, for the life of the scene.
+    /// Binds an operation to the button of that name; the binding ends with the scene, whatever the operation's owner.
     void onClick(const QString& button, Callback<> operation);
     /// Makes a widget model that lasts as long as the scene.
     template <class Widget>

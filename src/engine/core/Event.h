@@ -15,6 +15,11 @@ public:
     void cancel() const {
         if (const auto subscribed = subscribed_.lock()) *subscribed = false;
     }
+    /// Cancelled, or its event is gone.
+    bool ended() const {
+        const auto subscribed = subscribed_.lock();
+        return !subscribed || !*subscribed;
+    }
 
 private:
     std::weak_ptr<bool> subscribed_;

@@ -25,9 +25,10 @@ public:
         return bind(std::bind_front(method, static_cast<Class*>(this)));
     }
 
-    /// Subscribes for the owner's life or, inside a component's `onEnable`, until it is disabled.
-    template <class... Args, class Function>
-    Subscription listen(Event<Args...>& event, Function handler) {
+    /// Subscribes for the owner's life or, inside a component's `onEnable`, until it is disabled. Takes an `Event`
+    /// or a widget model's event, which also ends with the model.
+    template <class Source, class Function>
+    Subscription listen(Source& event, Function handler) {
         Subscription subscription = event.subscribe(bind(std::move(handler)));
         onSubscribed(subscription);
         return subscription;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/WidgetEvent.h"
 #include "engine/ui/WidgetState.h"
 
 #include <map>
@@ -24,8 +25,8 @@ public:
 
     /// The overlays on screen, the last shown last.
     QStringList openOverlays;
-    /// After a button's own handlers.
-    Event<QString> onClicked;
+    /// Any button, after its own handlers.
+    WidgetEvent<QString> onClicked{clicked_, subscriptions_};
 
     void forgetControls();
     /// The names that only one side knows.
@@ -35,8 +36,11 @@ signals:
     void loadEverythingChanged();
 
 private:
+    friend class WidgetState;
     WidgetState& stateOf(const QString& name);
 
+    Event<QString> clicked_;
+    std::vector<Subscription> subscriptions_;
     std::map<QString, std::unique_ptr<WidgetState>> states_;
     bool loadEverything_ = false;
 };

@@ -7,6 +7,7 @@ namespace korvi::ui {
 
 void WidgetState::reset() {
     generation_ = std::make_shared<char>();
+    isOverlay = false;
     assign(visible, true, &WidgetState::visibleChanged);
     assign(enabled, true, &WidgetState::enabledChanged);
     assign(checked, false, &WidgetState::checkedChanged);
@@ -27,7 +28,7 @@ void WidgetState::click() {
     deliver([this] {
         if (!visible || !enabled) return; // an earlier tap of this frame may have put it away
         onClick.raise();
-        registry().onClicked.raise(name);
+        registry().clicked_.raise(name);
     });
 }
 

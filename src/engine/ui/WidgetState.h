@@ -63,6 +63,7 @@ public:
     QVariantMap reports;
     RowModel rows{this};
 
+    // For the models, which hand them out to owners only.
     Event<> onClick;
     Event<> onPress;
     Event<> onRelease;
@@ -75,6 +76,8 @@ public:
 
     int modelCount = 0;
     bool hasControl = false;
+    /// An `Overlay` model holds it: it is listed among the open overlays while it is visible.
+    bool isOverlay = false;
 
 signals:
     void visibleChanged();

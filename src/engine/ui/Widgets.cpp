@@ -6,10 +6,18 @@ namespace korvi::ui {
 
 Widget::Widget(const QString& name) : state_(registry().claim(name)) {}
 
-Widget::~Widget() { registry().release(state_); }
+Widget::~Widget() {
+    for (const Subscription& subscription : subscriptions_) subscription.cancel();
+    registry().release(state_);
+}
 
 void Widget::setVisible(bool visible) {
-    if (state_.assign(state_.visible, visible, &WidgetState::visibleChanged)) onVisibleChanged.raise(visible);
+    if (!state_.assign(state_.visible, visible, &WidgetState::visibleChanged)) return;
+    if (state_.isOverlay) {
+        registry().openOverlays.removeAll(name());
+        if (visible) registry().openOverlays.append(name());
+    }
+    state_.onVisibleChanged.raise(visible);
 }
 
 void Widget::setEnabled(bool enabled) { state_.assign(state_.enabled, enabled, &WidgetState::enabledChanged); }
@@ -41,12 +49,6 @@ View::View(const QString& name) : Widget(name) {
     if (state_.modelCount == 1) hide();
 }
 
-Overlay::Overlay(const QString& name) : View(name) {
-    const auto track = [name](bool visible) {
-        registry().openOverlays.removeAll(name);
-        if (visible) registry().openOverlays.append(name);
-    };
-    onVisibleChanged.subscribe(Bound<decltype(track)>{lifetime_, track});
-}
+Overlay::Overlay(const QString& name) : View(name) { state_.isOverlay = true; }
 
 } // namespace korvi::ui

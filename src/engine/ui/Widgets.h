@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Math.h"
+#include "engine/ui/WidgetEvent.h"
 #include "engine/ui/WidgetState.h"
 
 /// The models that a controller holds by value: `ui::Button play{"themes.play"};`. The QML control with the
@@ -29,10 +30,12 @@ public:
 
 protected:
     WidgetState& state_;
+    /// Those made through this model's events; they end with it.
+    std::vector<Subscription> subscriptions_;
 
 public:
-    Event<bool>& onVisibleChanged = state_.onVisibleChanged;
-    Event<QString>& onReport = state_.onReport;
+    WidgetEvent<bool> onVisibleChanged{state_.onVisibleChanged, subscriptions_};
+    WidgetEvent<QString> onReport{state_.onReport, subscriptions_};
 };
 
 class Label : public Widget {
@@ -57,9 +60,9 @@ public:
 class Button : public Label {
 public:
     using Label::Label;
-    Event<>& onClick = state_.onClick;
-    Event<>& onPress = state_.onPress;
-    Event<>& onRelease = state_.onRelease;
+    WidgetEvent<> onClick{state_.onClick, subscriptions_};
+    WidgetEvent<> onPress{state_.onPress, subscriptions_};
+    WidgetEvent<> onRelease{state_.onRelease, subscriptions_};
 };
 
 class Toggle : public Widget {
@@ -68,7 +71,7 @@ public:
     bool isOn() const { return state_.checked; }
     void setOn(bool on);
     /// Raised by the player only, never by `setOn`.
-    Event<bool>& onToggled = state_.onToggled;
+    WidgetEvent<bool> onToggled{state_.onToggled, subscriptions_};
 };
 
 /// From 0 to 1; also the page of a carousel or the entry of a picker.
@@ -78,16 +81,16 @@ public:
     float value() const { return static_cast<float>(state_.value); }
     void setValue(float value);
     /// Raised by the player only, never by `setValue`.
-    Event<float>& onValueChanged = state_.onValueChanged;
-    Event<>& onPress = state_.onPress;
-    Event<>& onRelease = state_.onRelease;
+    WidgetEvent<float> onValueChanged{state_.onValueChanged, subscriptions_};
+    WidgetEvent<> onPress{state_.onPress, subscriptions_};
+    WidgetEvent<> onRelease{state_.onRelease, subscriptions_};
 };
 
 class Field : public Label {
 public:
     using Label::Label;
-    Event<QString>& onEdited = state_.onEdited;
-    Event<>& onSubmit = state_.onClick;
+    WidgetEvent<QString> onEdited{state_.onEdited, subscriptions_};
+    WidgetEvent<> onSubmit{state_.onClick, subscriptions_};
 };
 
 /// A screen or a panel. Starts hidden.
@@ -101,9 +104,6 @@ public:
 class Overlay : public View {
 public:
     explicit Overlay(const QString& name);
-
-private:
-    std::shared_ptr<const void> lifetime_ = std::make_shared<char>();
 };
 
 class Rows : public Widget {
@@ -122,7 +122,7 @@ public:
     void clear() { setRows({}); }
     void scrollTo(int row) { emit state_.scrollRequested(row); }
     /// A control inside a row was tapped: the row, and the control's `action`.
-    Event<int, QString>& onAction = state_.onAction;
+    WidgetEvent<int, QString> onAction{state_.onAction, subscriptions_};
 };
 
 } // namespace korvi::ui
