@@ -17,8 +17,7 @@ using dynamics::Body;
 using dynamics::Vector;
 
 constexpr int breaks = 100;
-constexpr double fullStrength = 12; // units per second
-constexpr float widestAim = 1.5f;   // degrees either side of the head ball
+constexpr float widestAim = 1.5f; // degrees either side of the head ball
 
 struct Tally {
     int objectBalls = 0, scratches = 0, offTable = 0;
@@ -63,7 +62,8 @@ void BreakObjectBalls(benchmark::State& state) {
             const Vector heading = glm::normalize(Vector(TableLayout::rackApex) - Vector(TableLayout::cueBallSpot));
             const Vector aim{heading.x * std::cos(turn) - heading.z * std::sin(turn), 0,
                              heading.x * std::sin(turn) + heading.z * std::cos(turn)};
-            playBreak(stage, {aim * fullStrength * cue.mass, cue.position}, tally);
+            // At the centre of the racked cue ball: where the last break left it is no part of this one.
+            playBreak(stage, {aim * cue.maxSpeed * cue.mass, stage.racked.front().position}, tally);
         }
         tally.publish(state);
     }
@@ -79,9 +79,9 @@ void ComputerBreak(benchmark::State& state) {
         for (int seed = 0; seed < breaks; ++seed) {
             engine().random = Random(static_cast<std::uint32_t>(seed));
             stage.rack();
-            const BestTargetBallInfo shot =
-                BallAICalculator::BreakShot(*table.balls.front(), table.balls, static_cast<float>(fullStrength));
             const Body& cue = *physics().world().bodies().front();
+            const BestTargetBallInfo shot =
+                BallAICalculator::BreakShot(*table.balls.front(), table.balls, static_cast<float>(cue.maxSpeed));
             const Vector direction = glm::normalize(Vector(shot.aimpoint - shot.shotBallPosition) * Vector(1, 0, 1));
             playBreak(stage, {direction * static_cast<double>(shot.impulse) * cue.mass, Vector(shot.shotPoint)}, tally);
         }

@@ -17,9 +17,6 @@ namespace {
 constexpr float longestStrokeSeconds = 1;
 constexpr int stepsBeforeImpact = 3;
 constexpr float followThroughSeconds = 0.7f;
-/// How much of a raised cue's slope reaches the ball in a jump. In any other stroke the cloth takes all of it, so
-/// that only a jump lifts the ball.
-constexpr float jumpSlopeShare = 1;
 
 } // namespace
 
@@ -75,7 +72,9 @@ Routine ShotController::WaitAndStartShot() {
 }
 
 Routine ShotController::ownShot() {
-    const Impulse impulse = impulseAlong(normalized(cueSlider->forward() * Vec3(1, isJump() ? jumpSlopeShare : 0, 1)));
+    // A jump strikes down along the raised cue; any other stroke strikes level, so that only a jump lifts the ball.
+    const Vec3 alongCue = cueSlider->forward();
+    const Impulse impulse = impulseAlong(isJump() ? alongCue : normalized(alongCue * Vec3(1, 0, 1)));
     physicsManager->replayManager.SaveImpulse(impulse);
     if (BallPoolGameLogic::controlInNetwork()) {
         co_await nextFrame();

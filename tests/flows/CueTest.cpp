@@ -141,10 +141,44 @@ TEST(Cue, AnAssistedBreakSeldomPocketsTheCueBall) {
     EXPECT_LE(scratches, breaks / 10);
 }
 
+constexpr float ballRadius = 0.04f;
+/// The cushions' noses, from the centre.
+constexpr float halfLength = 1.4f, halfWidth = 0.7f;
+/// A jump lifts the cue ball's centre to this height at most: its bottom two and a half ball heights above the cloth.
+constexpr float highestJump = 6 * ballRadius;
+
+/// The cue ball in one shot, followed frame by frame until it has rolled on the cloth for half a second: from then on
+/// nothing lifts it.
+struct Flight {
+    float highest = 0;    // of its centre
+    bool passed = false;  // beyond ball 1 while that stood still
+    bool stayedOn = true; // its centre within the cushions' noses, on or above the cloth
+};
+
+Flight follow(Player& player, float blockerX) {
+    Flight flight;
+    const float fromX = player.cueBall().x;
+    for (int rolling = 0; rolling < 30; player.run(1.0 / 60)) {
+        const Json look = player.look();
+        const Json& cueBall = look["balls"][0];
+        const float x = cueBall["x"], y = cueBall["y"], z = cueBall["z"];
+        flight.highest = std::max(flight.highest, y);
+        flight.stayedOn =
+            flight.stayedOn && std::abs(x) <= halfLength && std::abs(z) <= halfWidth && y > ballRadius * 0.99f;
+        const bool blockerStill = std::abs(look["balls"][1]["x"].get<float>() - blockerX) < 1e-4f;
+        flight.passed = flight.passed || (blockerStill && x > blockerX + 2 * ballRadius);
+        const bool struck = std::abs(x - fromX) > ballRadius;
+        rolling = struck && y < ballRadius * 1.001f ? rolling + 1 : 0;
+        if (look["moving"] == false) break;
+    }
+    player.awaitTurn();
+    return flight;
+}
+
 /// A ball in the way, at 0.2 to 0.5 units, of a cue raised all the way and struck at 0.6 to full power. With the jump
-/// switch on the cue ball clears it in most tries; without, no stroke lifts the cue ball.
+/// switch on the cue ball clears it in most tries, rising a few ball heights at most, and lands on the cloth; without,
+/// no stroke lifts the cue ball.
 TEST(Cue, OnlyTheJumpSwitchMakesARaisedCueJumpTheBall) {
-    constexpr float ballRadius = 0.04f;
     Player player;
     for (const bool jump : {false, true}) {
         if (jump) player.tap("hud.jump");
@@ -153,28 +187,33 @@ TEST(Cue, OnlyTheJumpSwitchMakesARaisedCueJumpTheBall) {
             for (const float power : {0.6f, 0.8f, 1.0f}) {
                 player.ask({{"do", "place"}, {"balls", {{"0", {-1.2, -0.45}}, {"1", {-1.2 + distance, -0.45}}}}});
                 player.ask({{"do", "shoot"}, {"yaw", 90}, {"pitch", 45}, {"power", power}});
-                float highest = 0;
-                bool passed = false;
-                for (int frame = 0; frame < 90 && !passed; ++frame, player.run(1.0 / 60)) {
-                    const Json balls = player.look()["balls"];
-                    highest = std::max(highest, balls[0]["y"].get<float>());
-                    const bool blockerStill = std::abs(balls[1]["x"].get<float>() - (-1.2f + distance)) < 1e-4f;
-                    passed = blockerStill && balls[0]["x"].get<float>() > -1.2f + distance + 2 * ballRadius;
-                }
-                std::printf("jump %d distance %.1f power %.1f: highest %.3f %s\n", jump, distance, power, highest,
-                            passed ? "cleared" : "");
-                if (!jump) {
-                    EXPECT_LT(highest, ballRadius * 1.01f) << distance << ' ' << power;
-                }
-                cleared += passed;
+                const Flight flight = follow(player, -1.2f + distance);
+                std::printf("jump %d distance %.1f power %.1f: highest %.3f %s\n", jump, distance, power,
+                            flight.highest, flight.passed ? "cleared" : "");
+                EXPECT_LT(flight.highest, jump ? highestJump : ballRadius * 1.01f) << distance << ' ' << power;
+                EXPECT_TRUE(flight.stayedOn) << distance << ' ' << power;
+                cleared += flight.passed;
                 ++tries;
-                player.awaitTurn();
             }
         }
         if (jump)
             EXPECT_GT(cleared, tries / 2);
         else
             EXPECT_EQ(cleared, 0);
+    }
+}
+
+/// The hardest jump there is, down the length of the table from three places with nothing in the way.
+TEST(Cue, AJumpAtFullPowerLandsOnTheCloth) {
+    Player player;
+    player.tap("hud.jump");
+    for (const float from : {-1.2f, -0.6f, 0.0f}) {
+        player.ask({{"do", "place"}, {"balls", {{"0", {from, -0.45}}, {"1", {-1.2, 0.45}}}}});
+        player.ask({{"do", "shoot"}, {"yaw", 90}, {"pitch", 45}, {"power", 1}});
+        const Flight flight = follow(player, -1.2f);
+        std::printf("jump from %.1f: highest %.3f\n", from, flight.highest);
+        EXPECT_LT(flight.highest, highestJump) << from;
+        EXPECT_TRUE(flight.stayedOn) << from;
     }
 }
 
