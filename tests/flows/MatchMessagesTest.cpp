@@ -87,9 +87,10 @@ TEST_F(HandWrittenOpponent, CannotPutTheCueBallDownLongAfterHerTurn) {
 }
 
 TEST_F(HandWrittenOpponent, AsksForARematchOnlyOnceTheMatchIsOver) {
+    const Json wish = Json::array({"mallory;;;Mallory;0;10000;100;0;1;0;False;False;", false});
     mallory.call("OnSendTime", Json::array({1, false}));
     gamesTurn();
-    mallory.call("OnRequestRematch", Json::array({"mallory;;;Mallory;0;10000;100;0;1;0;False;False;", false}));
+    mallory.call("OnRequestRematch", wish);
     // The game pockets the black early and loses.
     game.ask({{"do", "place"}, {"balls", {{"0", {-1.1, 0.4}}, {"8", {-1.3, 0.6}}}}});
     game.ask({{"do", "shoot"}, {"yaw", -45}, {"power", 0.3}});
@@ -101,6 +102,9 @@ TEST_F(HandWrittenOpponent, AsksForARematchOnlyOnceTheMatchIsOver) {
     const Json seen = game.look();
     EXPECT_EQ(seen["winner"], 1) << "a rematch has begun that Mallory asked for only in mid-match";
     EXPECT_EQ(seen["coins"], coins);
+
+    mallory.call("OnRequestRematch", wish);
+    game.waitUntil("the rematch", [](const Json& seen) { return seen["winner"] == -1; });
 }
 
 } // namespace
