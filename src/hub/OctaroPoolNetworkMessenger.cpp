@@ -18,6 +18,8 @@ namespace {
 
 constexpr float fullTurn = 360;   // degrees
 constexpr double copyLeadIn = 10; // seconds; well over the wait and the stroke that come before a copy
+/// Seconds; the dropped ball leaves the opponent's device right behind the clock that ran out, on an ordered link.
+constexpr double lastWordSeconds = 1;
 
 bool isOnTable(Vec3 position) {
     const auto& [centre, size] = TableLayout::inPlay;
@@ -45,28 +47,33 @@ Handle<ShotController> OctaroPoolNetworkMessenger::opponentsCue() {
 }
 
 bool OctaroPoolNetworkMessenger::isMoment(MessageMoment moment) {
+    const auto lastWordBy = std::exchange(lastWordBy_, std::nullopt); // only the very next message can be it
     switch (moment) {
     case MessageMoment::any: return true;
     case MessageMoment::aim: return opponentsCue() != nullptr;
     case MessageMoment::ballInHand: return opponentsCue() && Turn::hasBallInHand();
-    case MessageMoment::putDown: return mayPutDownCueBall();
+    case MessageMoment::putDown: return mayPutDownCueBall(lastWordBy && time().now() <= *lastWordBy);
     case MessageMoment::shot: return copyingShot_ != nullptr;
+    case MessageMoment::matchOver: return gameManager() && gameManager()->isMatchOver();
     }
     return false;
 }
 
-// A turn that runs out drops a held ball on the opponent's device after the clock that passed the turn here, where
-// the next player now has the ball in hand.
-bool OctaroPoolNetworkMessenger::mayPutDownCueBall() {
+// A turn that runs out drops a held ball on the opponent's device as the turn passes, so the put-down comes right
+// after the clock that passed the turn here, where the next player now has the ball in hand.
+bool OctaroPoolNetworkMessenger::mayPutDownCueBall(bool isLastWord) {
     const auto cue = shotController();
     if (!cue || copyingShot_ || cue->inMove || !Turn::hasBallInHand()) return false;
-    return BallPoolGameLogic::controlFromNetwork() || cue->canUpdateBallFromNetwork;
+    return BallPoolGameLogic::controlFromNetwork() || isLastWord;
 }
 
 void OctaroPoolNetworkMessenger::OnSendTime(float time01, bool timerSoundCanPlay) {
-    if (!opponentsCue() || !BallPoolGameManager::instance || time01 < 0) return;
+    const auto cue = opponentsCue();
+    if (!cue || !BallPoolGameManager::instance || time01 < 0) return;
     gameManager()->heardOpponentClock();
+    const bool heldCueBall = cue->canUpdateBallFromNetwork;
     BallPoolGameManager::instance->SetPlayTime(time01);
+    if (heldCueBall && !BallPoolGameLogic::controlFromNetwork()) lastWordBy_ = time().now() + lastWordSeconds;
     if (timerSoundCanPlay || !BallPoolPlayer::otherPlayer()->myTurn) return;
     Log::info("Timer Controller: <color=red>Timer tick sound stopped from RPC call</color>");
     gameManager()->UpdateTickTimerSound(false);

@@ -28,6 +28,7 @@ enum class MessageMoment {
     ballInHand, ///< the same, while the rules let the opponent place the cue ball
     putDown,    ///< the same, or right after the opponent's turn ran out while it held the cue ball
     shot,       ///< from the announcement of the opponent's shot until its copy has ended here
+    matchOver,  ///< once the match has ended here
 };
 
 /// Applies the opponent's messages to the table. Only a message at its moment reaches a receiver; without an online
@@ -60,12 +61,14 @@ public:
 private:
     /// Present only while the opponent has the turn and has not struck.
     Handle<ShotController> opponentsCue();
-    bool mayPutDownCueBall();
+    bool mayPutDownCueBall(bool isLastWord);
     Routine holdMessagesUntilJudged();
 
     /// Present from the announcement of the opponent's shot until its copy has ended here.
     Handle<PhysicsManager> copyingShot_;
     Subscription shotEnd_;
+    /// Until then the opponent's next message may be the cue ball that its device dropped as its turn ran out.
+    std::optional<double> lastWordBy_;
 };
 
 } // namespace korvi

@@ -59,7 +59,7 @@ struct Entry {
 const std::map<QString, Entry> receivers{
     {"OnOpponenReadToPlay", {ofLink<&PunNetwork::OnOpponenReadToPlay>}},
     {"OnOpponenStartToPlay", {ofLink<&PunNetwork::OnOpponenStartToPlay>}},
-    {"OnRequestRematch", {ofLink<&PunNetwork::OnRequestRematch>}},
+    {"OnRequestRematch", {ofLink<&PunNetwork::OnRequestRematch>, matchOver}},
     {"OnOpponenInGameScene", {ofLink<&PunNetwork::OnOpponenInGameScene>}},
     {"OnOpponenWaitingForYourTurn", {ofLink<&PunNetwork::OnOpponenWaitingForYourTurn>}},
     {"OnOpponentForceGoHome", {ofLink<&PunNetwork::OnOpponentForceGoHome>}},

@@ -40,7 +40,7 @@ void ShotController::OnShot(bool follow) {
 
 void ShotController::beginShot() {
     inShot = inMove = true;
-    shotFromAI = false;
+    shotFromAI = canUpdateBallFromNetwork = false;
     restart(shotRoutine, WaitAndStartShot());
 }
 

@@ -27,6 +27,7 @@ void ShotController::OnEnableControl(bool value) {
     setEnabled(value);
 
     if (ballInHand) UnselectBall();
+    canUpdateBallFromNetwork = false; // the opponent's hold on the cue ball ends with its turn
     RessetFromTargetingAtCueBall();
     addressCueBall();
     restart(controlRoutine, SetControl());

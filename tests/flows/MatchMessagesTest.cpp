@@ -76,5 +76,36 @@ TEST_F(HandWrittenOpponent, PlacesTheCueBallOnlyWhileSheHasItInHand) {
     expectRefused({{"SetBallPosition", onOtherBall}, {"SelectBallPosition", onOtherBall}});
 }
 
+TEST_F(HandWrittenOpponent, CannotPutTheCueBallDownLongAfterHerTurn) {
+    const double y = game.look()["balls"][0]["y"];
+    mallory.call("SelectBallPosition", spot(-1.0, y, 0.2));
+    mallory.call("OnSendTime", Json::array({1, false})); // and she keeps the ball
+    const Json seen = gamesTurn();
+    EXPECT_TRUE(seen["ballInHand"]);
+    game.run(5);
+    expectRefused({{"SetBallPosition", spotOf(seen["balls"][5])}});
+}
+
+TEST_F(HandWrittenOpponent, AsksForARematchOnlyOnceTheMatchIsOver) {
+    const Json wish = Json::array({"mallory;;;Mallory;0;10000;100;0;1;0;False;False;", false});
+    mallory.call("OnSendTime", Json::array({1, false}));
+    gamesTurn();
+    mallory.call("OnRequestRematch", wish);
+    // The game pockets the black early and loses.
+    game.ask({{"do", "place"}, {"balls", {{"0", {-1.1, 0.4}}, {"8", {-1.3, 0.6}}}}});
+    game.ask({{"do", "shoot"}, {"yaw", -45}, {"power", 0.3}});
+    game.waitUntil("the result", [](const Json& seen) { return seen["winner"] == 1; });
+    const int coins = game.look()["coins"];
+    game.tap("result.rematch");
+    game.waitUntil("the game's wish", [this](const Json&) { return mallory.heard("OnRequestRematch") > 0; });
+    game.run(8); // longer than the coins take to fly into the pot
+    const Json seen = game.look();
+    EXPECT_EQ(seen["winner"], 1) << "a rematch has begun that Mallory asked for only in mid-match";
+    EXPECT_EQ(seen["coins"], coins);
+
+    mallory.call("OnRequestRematch", wish);
+    game.waitUntil("the rematch", [](const Json& seen) { return seen["winner"] == -1; });
+}
+
 } // namespace
 } // namespace korvi::test

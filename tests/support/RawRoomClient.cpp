@@ -16,45 +16,67 @@ constexpr int silenceAllowed = 60;     // seconds; the test may keep this client
 RawRoomClient::RawRoomClient(const LocalServer& server, const QString& name) {
     QObject::connect(&socket_, &QWebSocket::textMessageReceived, [this](const QString& text) { receive(text); });
     socket_.open(QUrl(server.socketUrl("/rooms")));
-    const LocalServer::Account account = server.signIn(name);
+    account_ = server.signIn(name);
     while (socket_.state() != QAbstractSocket::ConnectedState)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     send({{"op", "hello"},
-          {"userId", toJson(account.id)},
-          {"token", toJson(account.token)},
+          {"userId", toJson(account_.id)},
+          {"token", toJson(account_.token)},
           {"version", PunNetwork::gameVersion},
           {"timeout", silenceAllowed}},
          "welcome");
 }
 
-void RawRoomClient::joinListedRoom() {
-    const Json room = send({{"op", "lobby"}}, "lobby").at("rooms").at(0);
+void RawRoomClient::join(const Json& room, const Json& properties) {
     const Json joined =
-        send({{"op", "joinOrCreate"}, {"name", room["name"]}, {"visible", true}, {"properties", room["properties"]}},
-             "joined");
+        send({{"op", "joinOrCreate"}, {"name", room}, {"visible", true}, {"properties", properties}}, "joined");
     otherNumber_ = joined.at("room").at("players").at(0).at("number");
 }
 
+void RawRoomClient::joinListedRoom() {
+    const Json room = send({{"op", "lobby"}}, "lobby").at("rooms").at(0);
+    join(room["name"], room["properties"]);
+}
+
 void RawRoomClient::call(const QString& name, const Json& arguments) {
-    send({{"op", "call"}, {"to", otherNumber_}, {"name", toJson(name)}, {"args", arguments}});
+    post(name, arguments);
+    serveUntil("ack", [this] { return acks_ == sent_; });
+}
+
+void RawRoomClient::post(const QString& name, const Json& arguments) {
+    transmit({{"op", "call"}, {"to", otherNumber_}, {"name", toJson(name)}, {"args", arguments}});
 }
 
 Json RawRoomClient::send(const Json& frame, const QString& answer) {
-    socket_.sendTextMessage(jsonText(frame));
-    socket_.flush();
+    transmit(frame);
     Json answered = answer.isEmpty() ? Json() : await(answer);
-    await("ack"); // which the relay sends after acting on the frame
+    serveUntil("ack", [this] { return acks_ == sent_; }); // which the relay sends after acting on each frame
     return answered;
 }
 
+void RawRoomClient::transmit(const Json& frame) {
+    socket_.sendTextMessage(jsonText(frame));
+    socket_.flush();
+    ++sent_;
+}
+
 Json RawRoomClient::await(const QString& event) {
+    Json found;
+    serveUntil(event, [&] {
+        for (; !frames_.empty(); frames_.pop_front())
+            if (frames_.front()["event"] == toJson(event)) {
+                found = std::move(frames_.front());
+                frames_.pop_front();
+                return true;
+            }
+        return false;
+    });
+    return found;
+}
+
+void RawRoomClient::serveUntil(const QString& event, const std::function<bool()>& condition) {
     const QDeadlineTimer deadline(answerWithinMs);
-    for (;;) {
-        while (!frames_.empty()) {
-            Json frame = std::move(frames_.front());
-            frames_.pop_front();
-            if (frame["event"] == toJson(event)) return frame;
-        }
+    while (!condition()) {
         if (deadline.hasExpired()) throw std::runtime_error("the relay did not say " + event.toStdString());
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, answerWithinMs / 10);
     }
@@ -62,10 +84,15 @@ Json RawRoomClient::await(const QString& event) {
 
 void RawRoomClient::receive(const QString& text) {
     Json frame = parseJson(text);
-    if (frame["event"] == "call")
+    const auto event = jsonField<QString>(frame, "event");
+    if (event == "ack") {
+        ++acks_;
+    } else if (event == "call") {
         heard_ << jsonField<QString>(frame, "name");
-    else
+        if (onCall) onCall(heard_.back());
+    } else {
         frames_.push_back(std::move(frame));
+    }
 }
 
 } // namespace korvi::test

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "support/LocalServer.h"
-
-#include <QWebSocket>
+#include "support/RawRoomClient.h"
 
 namespace korvi::test {
 
@@ -22,19 +20,13 @@ public:
     /// Joins the match that the other player's search for that theme is waiting in. Throws when there is none.
     void sitDown(int theme = 0);
     /// Starts a shot, which it never stops.
-    void startShot(const QString& shotText) { call("StartSimulate", Json::array({toJson(shotText)})); }
+    void startShot(const QString& shotText) { client_.call("StartSimulate", Json::array({toJson(shotText)})); }
 
 private:
-    void send(const Json& frame);
-    void call(const QString& name, const Json& arguments);
-    void receive(const QString& text);
     void answer(const QString& name);
 
     LocalServer& server_;
-    QString token_;
-    QWebSocket socket_;
-    Json roomName_;
-    int other_ = 0; // the other player's number in the room
+    RawRoomClient client_;
 };
 
 } // namespace korvi::test
