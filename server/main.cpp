@@ -71,10 +71,15 @@ QString baseUrlOf(const QString& option, const QString& listened) {
     return text;
 }
 
+/// Less than a second is less than a reply may take to reach a phone; a day is long enough to step through a
+/// request in a debugger.
 std::chrono::milliseconds requestTimeoutOf(const QString& option) {
+    constexpr double shortest = 1;
+    constexpr double longest = 24 * 60 * 60;
     bool isNumber = false;
     const double seconds = option.toDouble(&isNumber);
-    if (!isNumber || seconds <= 0) fail("--request-timeout takes a number of seconds");
+    if (!isNumber || !(seconds >= shortest && seconds <= longest)) // also not a NaN
+        fail("--request-timeout takes a number of seconds from 1 to 86400");
     return std::chrono::milliseconds(qRound64(seconds * 1000));
 }
 
@@ -128,7 +133,8 @@ void run(const QStringList& arguments) {
          defaultAddress},
         {"base-url", "The address that links and picture addresses in replies name. Default: where it listens.", "URL"},
         {"request-timeout",
-         "Seconds that a connection has for its request, and a second more for each 500 bytes of it. Default: " +
+         "Seconds, from 1 to 86400, in which a request must come whole or bring 500 bytes a second of it, and in "
+         "which its client must take some of the replies that wait. Default: " +
              QString::number(HttpLimits::requestTimeout.count()),
          "SECONDS", QString::number(HttpLimits::requestTimeout.count())},
         {"until-deserted", "Stop when the last client has gone."},

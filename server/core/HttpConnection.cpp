@@ -3,6 +3,7 @@
 #include <QTcpSocket>
 
 #include <algorithm>
+#include <optional>
 
 namespace korvi::server {
 namespace {
@@ -68,7 +69,11 @@ HttpConnection::HttpConnection(QTcpSocket& socket, const Handlers& handlers)
     deadline_.setSingleShot(true);
     connect(&deadline_, &QTimer::timeout, this, &HttpConnection::timeOut);
     connect(&socket, &QTcpSocket::readyRead, this, &HttpConnection::readRequests);
-    requestBegan_.start();
+    connect(&socket, &QTcpSocket::bytesWritten, this, [this] {
+        written_.start();
+        readRequests(); // which may have waited for the replies to go
+    });
+    progressed_.start();
     watchTime();
 }
 
@@ -82,7 +87,13 @@ void HttpConnection::readRequests() {
     }
 }
 
+bool HttpConnection::isReading() const {
+    return socket_.state() == QAbstractSocket::ConnectedState &&
+           socket_.bytesToWrite() <= HttpLimits::maxQueuedReplyBytes;
+}
+
 bool HttpConnection::serveNext() {
+    if (!isReading()) return false;
     const QByteArray start = socket_.peek(HttpLimits::maxHeadBytes);
     const qsizetype headLength = start.indexOf(endOfHead);
     requireLineEnds(QByteArrayView(start).first(headLength < 0 ? start.size() : headLength));
@@ -91,10 +102,7 @@ bool HttpConnection::serveNext() {
 
     Request request = parseHead(start.left(headLength));
     if (request.headers.value("upgrade").toLower() == "websocket") {
-        deadline_.stop();
-        disconnect(&socket_, nullptr, this, nullptr);
-        deleteLater();
-        handlers_.upgrade(socket_);
+        handOn();
         return false;
     }
     const qint64 limit = handlers_.bodyLimit ? handlers_.bodyLimit(request) : HttpLimits::maxJsonBytes;
@@ -104,7 +112,7 @@ bool HttpConnection::serveNext() {
     socket_.skip(headLength + endOfHead.size());
     request.body = socket_.read(whole - headLength - endOfHead.size());
     socket_.setReadBufferSize(usualBufferBytes);
-    requestBegan_.invalidate();
+    progressed_.invalidate();
 
     const bool isLast = request.headers.value("connection").toLower() == "close";
     send(socket_, handlers_.answer(request), isLast);
@@ -112,30 +120,67 @@ bool HttpConnection::serveNext() {
     return !isLast;
 }
 
-void HttpConnection::watchTime() {
-    if (!requestBegan_.isValid()) {
-        if (socket_.bytesAvailable() == 0) return deadline_.stop();
-        requestBegan_.start();
-    }
-    using namespace std::chrono;
-    const auto allowed = handlers_.requestTimeout + seconds(1) * socket_.bytesAvailable() / HttpLimits::slowestRate;
-    deadline_.start(
-        std::max(milliseconds(0), duration_cast<milliseconds>(allowed) - milliseconds(requestBegan_.elapsed())));
+void HttpConnection::handOn() {
+    stop();
+    deleteLater();
+    handlers_.upgrade(socket_);
 }
 
-void HttpConnection::timeOut() { refuse(Failure(408, "The request took too long")); }
+void HttpConnection::watchTime() {
+    if (isStopped_) return;
+    if (socket_.bytesToWrite() == 0)
+        written_.invalidate();
+    else if (!written_.isValid())
+        written_.start();
+    if (isReading())
+        noteProgress();
+    else
+        progressed_.invalidate(); // what waits to be read is not the client's delay; its clock starts afresh
+    std::optional<qint64> left;
+    for (const QElapsedTimer* clock : {&written_, &progressed_})
+        if (clock->isValid())
+            left = std::min(left.value_or(handlers_.requestTimeout.count()),
+                            handlers_.requestTimeout.count() - clock->elapsed());
+    if (!left) return deadline_.stop();
+    deadline_.start(static_cast<int>(std::max<qint64>(0, *left)));
+}
+
+/// A request is under way from its first byte, and makes progress with each share of bytes that it brings.
+void HttpConnection::noteProgress() {
+    const qint64 come = socket_.bytesAvailable();
+    const qint64 share = handlers_.requestTimeout.count() * HttpLimits::slowestRate / 1000;
+    if (progressed_.isValid() ? come - bytesAtProgress_ < share : come == 0) return;
+    progressed_.start();
+    bytesAtProgress_ = come;
+}
+
+void HttpConnection::timeOut() {
+    const auto isLate = [this](const QElapsedTimer& clock) {
+        return clock.isValid() && clock.elapsed() >= handlers_.requestTimeout.count();
+    };
+    if (isLate(written_)) return socket_.abort(); // its client takes nothing, so a 408 would only wait behind
+    if (isLate(progressed_)) return refuse(Failure(408, "The request took too long"));
+    watchTime(); // a timer may fire a little early
+}
 
 /// Closing on a client that is still sending would reset the connection and cost it the reply, so what more
 /// comes is thrown away for a moment.
 void HttpConnection::refuse(const Failure& failure) {
-    constexpr int lingerTime = 1000; // milliseconds
-    deadline_.stop();
+    constexpr std::chrono::milliseconds lingerTime{1000};
+    stop();
     send(socket_, Reply::failed(failure), /*isLast=*/true);
-    disconnect(&socket_, &QTcpSocket::readyRead, this, nullptr);
     const auto discard = [this] { socket_.skip(socket_.bytesAvailable()); };
     connect(&socket_, &QTcpSocket::readyRead, this, discard);
     discard();
     QTimer::singleShot(lingerTime, &socket_, &QTcpSocket::disconnectFromHost);
+    // Closing waits for the replies to go, which a client that takes none would put off for ever.
+    QTimer::singleShot(lingerTime + handlers_.requestTimeout, &socket_, &QTcpSocket::abort);
+}
+
+void HttpConnection::stop() {
+    isStopped_ = true;
+    deadline_.stop();
+    disconnect(&socket_, nullptr, this, nullptr);
 }
 
 } // namespace korvi::server

@@ -88,12 +88,16 @@ Reply Server::answer(Request& request) {
     }
 }
 
-qint64 Server::bodyLimit(Request& request) const {
+qint64 Server::bodyLimit(Request& request) {
+    const Route* route = nullptr;
     try {
-        return findRoute(request).maxBodyBytes;
+        route = &findRoute(request);
     } catch (const Failure&) {
         return HttpLimits::maxJsonBytes; // and then a 404
     }
+    if (route->maxBodyBytes > HttpLimits::maxJsonBytes && route->needsSession)
+        users.authenticate(request.headers.value("authorization"));
+    return route->maxBodyBytes;
 }
 
 void Server::connectSocket(QWebSocket& socket) {

@@ -61,8 +61,9 @@ public:
     void guarded(const std::function<void()>& work);
 
     Reply answer(Request& request);
-    /// The most that the request's body may hold, from its head.
-    qint64 bodyLimit(Request& request) const;
+    /// The most that the request's body may hold, from its head. Throws a 401 for a body larger than a JSON one
+    /// when the head names no session that holds: only a signed-in player may make the server wait for that much.
+    qint64 bodyLimit(Request& request);
     void connectSocket(QWebSocket& socket);
     /// Takes the command's name and arguments. Throws when it fails.
     QString runCommand(const QStringList& words);

@@ -9,6 +9,7 @@ namespace korvi::server {
 namespace {
 
 constexpr quint32 longestSide = 4096; // pixels
+constexpr const char* folderName = "avatars";
 
 /// The content of one field of a multipart form; empty when there is none.
 QByteArray formField(const Request& request, const QByteArray& name) {
@@ -39,7 +40,7 @@ bool isModestPng(const QByteArray& bytes) {
 }
 
 QString pathOf(const Server& server, const QString& userId) {
-    return server.dataFolder.filePath("avatars/" + userId + ".png");
+    return server.dataFolder.filePath(QString(folderName) + '/' + userId + ".png");
 }
 
 Reply upload(Server& server, const Request& request) {
@@ -59,6 +60,7 @@ Reply download(Server& server, const Request& request) {
 } // namespace
 
 void addAvatars(Server& server) {
+    keepToOwner(server.dataFolder.filePath(folderName));
     server.route("POST", "/v1/user/createThumbnail", std::bind_front(upload, std::ref(server)),
                  HttpLimits::maxUploadBytes);
     server.openRoute("GET", "/avatars/{}", std::bind_front(download, std::ref(server)));

@@ -10,6 +10,7 @@ namespace {
 
 constexpr qint64 linkLifetime = qint64{60} * 60; // seconds
 constexpr int codeBytes = 24;
+constexpr const char* outbox = "outbox";
 
 Reply page(const QByteArray& content) {
     return Reply::content("text/html; charset=utf-8", "<!doctype html><title>Korvi Pool</title>" + content);
@@ -26,7 +27,7 @@ Reply sendMail(Server& server, const Request& request) {
                   {userId, digest(code), QDateTime::currentSecsSinceEpoch() + linkLifetime});
     const QString mail = "To: " + email + "\nSubject: Your Korvi Pool password\n\n" +
                          "Choose a new password here within an hour:\n" + server.baseUrl + "/reset/" + code + '\n';
-    writeFile(server.dataFolder.filePath("outbox/" + userId.toString() + ".eml"), mail.toUtf8());
+    writeFile(server.dataFolder.filePath(QString(outbox) + '/' + userId.toString() + ".eml"), mail.toUtf8());
     return Reply::ok();
 }
 
@@ -58,6 +59,7 @@ Reply setPassword(Server& server, const Request& request) {
 } // namespace
 
 void addPasswordReset(Server& server) {
+    keepToOwner(server.dataFolder.filePath(outbox)); // its mails hold live links
     server.db.run(R"(CREATE TABLE IF NOT EXISTS passwordResets (
         userId TEXT PRIMARY KEY, codeDigest TEXT NOT NULL, expiresAt INTEGER NOT NULL))");
     server.openRoute("POST", "/v1/user/forgot_password", std::bind_front(sendMail, std::ref(server)));

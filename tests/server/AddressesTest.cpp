@@ -54,13 +54,9 @@ TEST(Addresses, TheOperatorMayGiveTheAddressThatClientsReachTheServerBy) {
     EXPECT_THAT(resetMail(server.dataFolder()).toStdString(), HasSubstr("\nhttp://pool.example:9/reset/"));
 
     for (const char* unfit : {"ftp://pool.example", "http://ann:secret@pool.example", "pool.example"}) {
-        const QTemporaryDir folder;
-        QProcess refused;
-        refused.start(programPath("korvi-server"),
-                      {"--data", folder.path(), "--listen", "127.0.0.1:0", "--base-url", unfit});
-        refused.waitForFinished(-1);
-        EXPECT_EQ(refused.exitCode(), 2) << unfit;
-        EXPECT_THAT(refused.readAllStandardError().toStdString(), HasSubstr("--base-url")) << unfit;
+        const auto [exitCode, error] = startRefused({"--base-url", unfit});
+        EXPECT_EQ(exitCode, 2) << unfit;
+        EXPECT_THAT(error.toStdString(), HasSubstr("--base-url")) << unfit;
     }
 }
 

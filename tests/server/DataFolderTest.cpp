@@ -36,19 +36,28 @@ TEST_F(DataFolder, EveryFileAndFolderThatTheServerWritesIsTheOwnersAlone) {
     };
     writeFiles();
 
-    server.stop(); // and then as an older server would have left its files
+    // And then as an older server would have left its folders and files, in a folder that the operator made.
+    server.stop();
+    constexpr QFile::Permissions readable = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    constexpr QFile::Permissions open = readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    QFile::setPermissions(server.dataFolder(), open);
     for (QDirIterator entries = everythingIn(server.dataFolder()); entries.hasNext();)
-        if (const QString path = entries.next(); QFileInfo(path).isFile())
-            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        if (const QString path = entries.next(); !QFileInfo(path).isSymLink())
+            QFile::setPermissions(path, QFileInfo(path).isDir() ? open : readable);
     server.start();
-    writeFiles();
 
-    int count = 0;
-    for (QDirIterator entries = everythingIn(server.dataFolder()); entries.hasNext(); ++count) {
-        const QString path = entries.next();
-        EXPECT_EQ(QFileInfo(path).permissions() & others, 0) << path.toStdString();
-    }
-    EXPECT_GE(count, 6); // the database and its journals, the lock, the outbox, the pictures and a file in each
+    const auto expectOwnersAlone = [&] {
+        int count = 0;
+        for (QDirIterator entries = everythingIn(server.dataFolder()); entries.hasNext(); ++count) {
+            const QString path = entries.next();
+            EXPECT_EQ(QFileInfo(path).permissions() & others, 0) << path.toStdString();
+        }
+        EXPECT_GE(count, 6); // the database and its journals, the lock, the outbox, the pictures and a file in each
+    };
+    expectOwnersAlone(); // before anything is written again
+    writeFiles();
+    expectOwnersAlone();
+    EXPECT_EQ(QFileInfo(server.dataFolder()).permissions() & others, open & others); // that is the operator's business
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 
+#include <poll.h>
+
 namespace korvi::test {
 
 bool waitUntil(const std::function<bool()>& condition, int limit) {
@@ -40,6 +42,27 @@ RawHttp::Reply RawHttp::reply() {
 
 bool RawHttp::waitForClose(int limit) {
     return socket.state() == QAbstractSocket::UnconnectedState || socket.waitForDisconnected(limit);
+}
+
+bool RawHttp::waitForCutOff(int limit) {
+    pollfd ends{.fd = static_cast<int>(socket.socketDescriptor()), .events = POLLRDHUP, .revents = 0};
+    return poll(&ends, 1, limit) == 1;
+}
+
+std::pair<int, QString> startRefused(const QStringList& options) {
+    const QTemporaryDir folder;
+    QProcess server;
+    server.start(programPath("korvi-server"),
+                 QStringList{"--data", folder.path(), "--listen", "127.0.0.1:0"} + options);
+    while (!server.canReadLine() && server.waitForReadyRead(-1)) {
+    } // until it listens or has ended
+    if (server.canReadLine()) {
+        server.kill();
+        server.waitForFinished(-1);
+        return {-1, {}};
+    }
+    server.waitForFinished(-1);
+    return {server.exitCode(), server.readAllStandardError()};
 }
 
 ServerWithOptions::ServerWithOptions(const QStringList& options) {

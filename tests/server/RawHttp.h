@@ -27,9 +27,16 @@ public:
     Reply reply();
     /// False when the server keeps it open for `limit` milliseconds.
     bool waitForClose(int limit = 30'000);
+    /// The same without reading anything, as a client that takes none of its replies. Sees only a reset, which
+    /// comes when the server cuts the connection off with some of what was sent to it still unread.
+    bool waitForCutOff(int limit = 30'000);
 
     QTcpSocket socket;
 };
+
+/// Starts `korvi-server` on an empty data folder with options that it should refuse. Gives its exit code, -1 when it
+/// started all the same, and what it wrote to stderr.
+std::pair<int, QString> startRefused(const QStringList& options);
 
 /// A `korvi-server` of its own on an empty data folder, with options that `LocalServer` does not give.
 class ServerWithOptions {
