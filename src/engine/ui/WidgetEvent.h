@@ -9,8 +9,8 @@ class Owner;
 namespace korvi::ui {
 
 /// An event of a widget, as one model or the registry offers it. The widget outlives scenes, so a subscription to
-/// it could outlive whatever it was for: only an owner can subscribe, with `listen`, and the subscription also ends
-/// with the model that it was made through, which a scene holds for as long as it lasts.
+/// it could outlive whatever it was for: only an owner can subscribe, with `listen`. The subscription ends with its
+/// owner, and also with the model it was made through (the registry's events last the run).
 template <class... Args>
 class WidgetEvent {
 public:

@@ -63,17 +63,6 @@ public:
     QVariantMap reports;
     RowModel rows{this};
 
-    // For the models, which hand them out to owners only.
-    Event<> onClick;
-    Event<> onPress;
-    Event<> onRelease;
-    Event<bool> onVisibleChanged;
-    Event<bool> onToggled;
-    Event<float> onValueChanged;
-    Event<QString> onEdited;
-    Event<int, QString> onAction;
-    Event<QString> onReport;
-
     int modelCount = 0;
     bool hasControl = false;
     /// An `Overlay` model holds it: it is listed among the open overlays while it is visible.
@@ -91,7 +80,26 @@ signals:
     void scrollRequested(int row);
 
 private:
+    // Only the models reach the events, and they hand them out to owners only: a subscription made here would
+    // outlive every scene.
+    friend class Widget;
+    friend class Button;
+    friend class Toggle;
+    friend class Slider;
+    friend class Field;
+    friend class Rows;
+
     void deliver(std::function<void()> action);
+
+    Event<> onClick;
+    Event<> onPress;
+    Event<> onRelease;
+    Event<bool> onVisibleChanged;
+    Event<bool> onToggled;
+    Event<float> onValueChanged;
+    Event<QString> onEdited;
+    Event<int, QString> onAction;
+    Event<QString> onReport;
 
     /// Replaced by `reset`, so that a tap on one scene never reaches the next.
     std::shared_ptr<const void> generation_ = std::make_shared<char>();
