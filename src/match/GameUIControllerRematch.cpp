@@ -46,7 +46,8 @@ void GameUIController::Rematch() {
 // be taken for the next match's. So each side asks only once the server has counted this one, and the pot is never
 // added here: the coins that the rematch states outright then hold it exactly once.
 Routine GameUIController::askForRematch() {
-    co_await gameManager->resultReport;
+    const RoutineHandle report = gameManager->resultReport; // awaited through `->`, g++ 12 resumes on a stale pointer
+    co_await report;
     const int playedBefore = Player::PlayerData().gamesPlayed;
     co_await refreshRecord();
     if (!BallPool::GameManager::isPlayerConnectedToTheRoom()) co_return; // the departure has closed the offer

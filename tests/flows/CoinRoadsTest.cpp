@@ -95,5 +95,69 @@ TEST(CoinRoads, TheWinnerOfARematchIsPaidOnceWhenTheResultReachesTheServerLate) 
     EXPECT_EQ(duel.coinsOf(ann), start - fee);
 }
 
+// Ben's link to the relay drops at the table while Ann is still in the hand-over: there was no match, and the server,
+// told by Ben's own report, gives the stake back.
+TEST(CoinRoads, LosingTheConnectionBeforeTheOpponentSitsDownGivesTheStakeBack) {
+    Duel duel;
+    duel.ann.proxy.delay = 4;
+    duel.search(duel.ann);
+    duel.search(duel.ben);
+    duel.runUntil("Ben's table", [&] { return duel.ben.seen["scene"] == "table"; });
+    ASSERT_NE(duel.ann.seen["scene"], "table");
+    duel.ben.proxy.cut();
+    duel.runUntil("Ben told", [&] { return duel.ben.shows("The connection to the match was lost."); });
+    duel.tap(duel.ben, "dialog.ok");
+    duel.runUntil("Ben at home", [&] { return duel.ben.offers("home.oneOnOne"); });
+    duel.runUntil("Ann done", [&] { return duel.ann.offers("result.home") || duel.ann.offers("home.oneOnOne"); });
+    if (duel.ann.offers("result.home")) goHome(duel, duel.ann);
+    for (const Side* side : {&duel.ann, &duel.ben}) EXPECT_EQ(duel.coinsOf(*side), start);
+    EXPECT_EQ(duel.ben.seen["coins"], start);
+}
+
+// Ben's arrival has passed the relay, which seats him, but not yet reached Ann when she leaves. Whatever the server
+// makes of it, no coin is made or lost, and each device shows what the server holds.
+TEST(CoinRoads, LeavingAsTheOpponentSitsDownMakesNoCoins) {
+    Duel duel;
+    duel.search(duel.ann);
+    duel.search(duel.ben);
+    duel.runUntil("Ann's start", [&] { return duel.ann.proxy.received("OnOpponenStartToPlay") == 1; });
+    duel.ann.proxy.delay = 12; // what Ben says from now on reaches Ann late
+    duel.runUntil("Ann's table", [&] { return duel.ann.seen["scene"] == "table"; });
+    duel.runUntil("Ben seated Ann", [&] { return duel.ben.proxy.received("OnOpponenInGameScene") == 1; });
+    duel.tap(duel.ann, "hud.leave");
+    duel.tap(duel.ann, "dialog.ok");
+    duel.runUntil("Ann at home", [&] { return duel.ann.offers("home.oneOnOne"); });
+    duel.runUntil("Ben's result", [&] { return duel.ben.offers("result.home"); });
+    goHome(duel, duel.ben);
+    EXPECT_EQ(duel.coinsOf(duel.ann) + duel.coinsOf(duel.ben), 2 * start);
+    for (const Side* side : {&duel.ann, &duel.ben}) EXPECT_EQ(side->seen["coins"], duel.coinsOf(*side));
+}
+
+// The master's result report meets one HTTP 500: it is sent again, the winner is paid, and the rematch goes on.
+TEST(CoinRoads, AResultReportThatFailsOnceIsSentAgain) {
+    ScriptedServer gateway;
+    Duel duel(1, Json::object(), &gateway);
+    Side &ann = duel.ann, &ben = duel.ben;
+    const auto forward = ScriptedServer::forwardingTo(duel.server);
+    bool failed = false;
+    gateway.script = [&](const ScriptedServer::Request& request) {
+        if (request.path == "/v1/game/endgame" && !std::exchange(failed, true)) return ScriptedServer::reply("{}", 500);
+        return forward(request);
+    };
+    duel.meetAtTable();
+    ASSERT_EQ(duel.nextShooter(), &ann);
+    for (Side* side : {&ann, &ben}) side->game.ask(Duel::blackOverAPocket());
+    ann.game.ask(Duel::potTheBlack());
+    duel.runUntil("the result", [&] { return ann.winner() == 1 && ben.winner() >= 0; });
+    duel.tap(ben, "result.rematch");
+    duel.tap(ann, "result.rematch");
+    duel.runUntil("the new table", [&] {
+        return ann.seen["scene"] == "table" && ann.winner() < 0 && ben.seen["scene"] == "table" && ben.winner() < 0;
+    });
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(duel.coinsOf(ben), start); // the pot, less the next stake
+    EXPECT_EQ(duel.coinsOf(ann), start - 2 * fee);
+}
+
 } // namespace
 } // namespace korvi::test
