@@ -78,9 +78,9 @@ public:
     /// The opponent has left, so the local player wins.
     void OpenPlayAgainMenuForMainPlayer();
     void EndMatchServerUpdate(const MatchEndInfo& matchEndInfo);
-    /// While the match is under way and the opponent has not sat down: gives the table's coins back and reports this player's
-    /// departure, so that the server, which alone knows whether both sat down, decides what the account gets back.
-    /// The way home then waits for its answer and takes the coins from the server.
+    /// While the match is under way and the opponent has not sat down: gives the table's coins back and reports this
+    /// player's departure, so that the server, which alone knows whether both sat down, decides what the account gets
+    /// back. The way home then waits for its answer and takes the coins from the server.
     void leaveAnUnplayedMatch();
     /// Shows an advertisement when the remote rules ask for one, and loads the menu.
     void AdsForGameOver(bool isLeave, bool isTournament);

@@ -76,7 +76,9 @@ Routine GameUIController::startRematch() {
                                             bind([taken](bool ok, const QString&) { *taken = ok; }), "PUT");
     co_await update;
     if (*taken) co_return scenes().load(playScene);
+    // The update may have reached the server and only its answer been lost: the server must have the stake back too.
     player.currentGold += stake;
+    WebService::Instance()->SendRepeatableRequest(UPDATE_USER_URL, recordText(UpdateUserDetails(player)), {}, "PUT");
     GoHome(true);
 }
 

@@ -159,5 +159,35 @@ TEST(CoinRoads, AResultReportThatFailsOnceIsSentAgain) {
     EXPECT_EQ(duel.coinsOf(ann), start - 2 * fee);
 }
 
+// Ann's profile update for the rematch reaches the server, but its answer is lost: she goes home, and the server
+// gives up the stake that the table never took.
+TEST(CoinRoads, ARematchWhoseStakeIsNotConfirmedTakesNothing) {
+    ScriptedServer gateway;
+    Duel duel(1, Json::object(), &gateway);
+    Side &ann = duel.ann, &ben = duel.ben;
+    const auto forward = ScriptedServer::forwardingTo(duel.server);
+    bool reported = false;
+    bool lost = false;
+    gateway.script = [&](const ScriptedServer::Request& request) {
+        reported = reported || request.path == "/v1/game/endgame";
+        const QByteArray answer = forward(request);
+        const bool isUpdate = request.method == "PUT" && request.path == "/v1/user";
+        if (reported && isUpdate && !std::exchange(lost, true)) return ScriptedServer::reply("{}", 500);
+        return answer;
+    };
+    duel.meetAtTable();
+    ASSERT_EQ(duel.nextShooter(), &ann);
+    for (Side* side : {&ann, &ben}) side->game.ask(Duel::blackOverAPocket());
+    ann.game.ask(Duel::potTheBlack());
+    duel.runUntil("the result", [&] { return ann.winner() == 1 && ben.winner() >= 0; });
+    duel.tap(ben, "result.rematch");
+    duel.tap(ann, "result.rematch");
+    duel.runUntil("Ann at home", [&] { return ann.offers("home.oneOnOne"); });
+    duel.run(2);
+    EXPECT_TRUE(lost);
+    EXPECT_EQ(duel.coinsOf(ann), start - fee);
+    EXPECT_EQ(ann.seen["coins"], start - fee);
+}
+
 } // namespace
 } // namespace korvi::test
