@@ -13,6 +13,16 @@ void goHome(Duel& duel, Side& side) {
     duel.runUntil("home", [&] { return side.offers("home.oneOnOne"); });
 }
 
+/// Ben at the table; Ann, still in the hand-over, then stands still, so that she never sits down nor reports.
+void seatBenAlone(Duel& duel) {
+    duel.ann.proxy.delay = 4; // Ann hears of the start late
+    duel.search(duel.ann);
+    duel.search(duel.ben);
+    duel.runUntil("Ben's table", [&] { return duel.ben.seen["scene"] == "table"; });
+    ASSERT_NE(duel.ann.seen["scene"], "table");
+    duel.ann.standsStill = true;
+}
+
 // Ben leaves before Ann has sat down; Ann comes to the table and finds him gone. There was no match: each keeps the
 // own stake, and neither gets the other's.
 TEST(CoinRoads, LeavingBeforeTheOpponentReachesTheTableGivesTheStakeBack) {
@@ -95,21 +105,15 @@ TEST(CoinRoads, TheWinnerOfARematchIsPaidOnceWhenTheResultReachesTheServerLate) 
     EXPECT_EQ(duel.coinsOf(ann), start - fee);
 }
 
-// Ben's link to the relay drops at the table while Ann is still in the hand-over: there was no match, and the server,
-// told by Ben's own report, gives the stake back.
+// Ben's link to the relay drops at the table before Ann sits down: there was no match, and his own report, the only
+// one, gets his stake back.
 TEST(CoinRoads, LosingTheConnectionBeforeTheOpponentSitsDownGivesTheStakeBack) {
     Duel duel;
-    duel.ann.proxy.delay = 4;
-    duel.search(duel.ann);
-    duel.search(duel.ben);
-    duel.runUntil("Ben's table", [&] { return duel.ben.seen["scene"] == "table"; });
-    ASSERT_NE(duel.ann.seen["scene"], "table");
+    seatBenAlone(duel);
     duel.ben.proxy.cut();
     duel.runUntil("Ben told", [&] { return duel.ben.shows("The connection to the match was lost."); });
     duel.tap(duel.ben, "dialog.ok");
     duel.runUntil("Ben at home", [&] { return duel.ben.offers("home.oneOnOne"); });
-    duel.runUntil("Ann done", [&] { return duel.ann.offers("result.home") || duel.ann.offers("home.oneOnOne"); });
-    if (duel.ann.offers("result.home")) goHome(duel, duel.ann);
     for (const Side* side : {&duel.ann, &duel.ben}) EXPECT_EQ(duel.coinsOf(*side), start);
     EXPECT_EQ(duel.ben.seen["coins"], start);
 }
@@ -187,6 +191,22 @@ TEST(CoinRoads, ARematchWhoseStakeIsNotConfirmedTakesNothing) {
     EXPECT_TRUE(lost);
     EXPECT_EQ(duel.coinsOf(ann), start - fee);
     EXPECT_EQ(ann.seen["coins"], start - fee);
+}
+
+// A friend's acceptance reaches Ben at the table before Ann sits down, and he leaves for the friend's room: that
+// leaves the match as the leave button does.
+TEST(CoinRoads, LeavingForAFriendRoomBeforeTheOpponentSitsDownGivesTheStakeBack) {
+    Duel duel;
+    seatBenAlone(duel);
+    duel.server.operate({"push", duel.ben.id, "notificationType=1", "name=Cleo", "roomId=room", "themeIndex=0"});
+    duel.runUntil("the acceptance", [&] { return duel.ben.offers("notification.ok"); });
+    duel.tap(duel.ben, "notification.ok");
+    duel.runUntil("Ben asked", [&] { return duel.ben.offers("dialog.ok"); });
+    duel.tap(duel.ben, "dialog.ok");
+    duel.runUntil("Ben off the table", [&] { return duel.ben.seen["scene"] != "table"; });
+    duel.run(3);
+    for (const Side* side : {&duel.ann, &duel.ben}) EXPECT_EQ(duel.coinsOf(*side), start);
+    EXPECT_EQ(duel.ben.seen["coins"], start);
 }
 
 } // namespace
