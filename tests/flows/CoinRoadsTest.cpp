@@ -76,10 +76,11 @@ TEST(CoinRoads, TheWinnerOfARematchIsPaidOnceWhenTheResultReachesTheServerLate) 
     Duel duel(1, Json::object(), &gateway);
     Side &ann = duel.ann, &ben = duel.ben;
     // Ann, the room's master, reports the match. Her report is held back while Ben, who won, is asked for a rematch,
-    // accepts, and polls for the result in vain. Her game stands still meanwhile, so the proxy asks in her name.
+    // accepts, and polls for the result in vain: the test plays that inside the gateway, before it answers her. Her
+    // game stands still meanwhile, so the proxy asks in her name.
     bool isHeld = false;
-    gateway.holds = [&](const ScriptedServer::Request& request) {
-        if (request.path != "/v1/game/endgame" || std::exchange(isHeld, true)) return false;
+    gateway.beforeAnswer = [&](const ScriptedServer::Request& request) {
+        if (request.path != "/v1/game/endgame" || std::exchange(isHeld, true)) return;
         ann.standsStill = true;
         duel.runUntil("Ben's result", [&] { return ben.offers("result.rematch"); });
         ben.proxy.inject("OnRequestRematch", ben.proxy.lastArguments("OnOpponenReadToPlay"));
@@ -87,7 +88,6 @@ TEST(CoinRoads, TheWinnerOfARematchIsPaidOnceWhenTheResultReachesTheServerLate) 
         duel.runUntil("Ben's wait for the result", [&] { return ben.shows("Something went wrong"); });
         EXPECT_EQ(duel.coinsOf(ben), start - fee);
         ann.standsStill = false;
-        return false;
     };
     duel.meetAtTable();
     ASSERT_EQ(duel.nextShooter(), &ann) << "the black on the break loses, and the loser must be the one who reports";
