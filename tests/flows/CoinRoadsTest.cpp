@@ -137,6 +137,18 @@ TEST(CoinRoads, LeavingAsTheOpponentSitsDownMakesNoCoins) {
     for (const Side* side : {&duel.ann, &duel.ben}) EXPECT_EQ(side->seen["coins"], duel.coinsOf(*side));
 }
 
+/// Ann, the room's master, pots the black on the break; then both ask for a rematch, Ben first.
+void annLosesAndBothAskForARematch(Duel& duel) {
+    Side &ann = duel.ann, &ben = duel.ben;
+    duel.meetAtTable();
+    ASSERT_EQ(duel.nextShooter(), &ann) << "the loser must be the one who reports";
+    for (Side* side : {&ann, &ben}) side->game.ask(Duel::blackOverAPocket());
+    ann.game.ask(Duel::potTheBlack());
+    duel.runUntil("the result", [&] { return ann.winner() == 1 && ben.winner() >= 0; });
+    duel.tap(ben, "result.rematch");
+    duel.tap(ann, "result.rematch");
+}
+
 // The master's result report meets one HTTP 500: it is sent again, the winner is paid, and the rematch goes on.
 TEST(CoinRoads, AResultReportThatFailsOnceIsSentAgain) {
     ScriptedServer gateway;
@@ -148,13 +160,7 @@ TEST(CoinRoads, AResultReportThatFailsOnceIsSentAgain) {
         if (request.path == "/v1/game/endgame" && !std::exchange(failed, true)) return ScriptedServer::reply("{}", 500);
         return forward(request);
     };
-    duel.meetAtTable();
-    ASSERT_EQ(duel.nextShooter(), &ann);
-    for (Side* side : {&ann, &ben}) side->game.ask(Duel::blackOverAPocket());
-    ann.game.ask(Duel::potTheBlack());
-    duel.runUntil("the result", [&] { return ann.winner() == 1 && ben.winner() >= 0; });
-    duel.tap(ben, "result.rematch");
-    duel.tap(ann, "result.rematch");
+    ASSERT_NO_FATAL_FAILURE(annLosesAndBothAskForARematch(duel));
     duel.runUntil("the new table", [&] {
         return ann.seen["scene"] == "table" && ann.winner() < 0 && ben.seen["scene"] == "table" && ben.winner() < 0;
     });
@@ -168,7 +174,7 @@ TEST(CoinRoads, AResultReportThatFailsOnceIsSentAgain) {
 TEST(CoinRoads, ARematchWhoseStakeIsNotConfirmedTakesNothing) {
     ScriptedServer gateway;
     Duel duel(1, Json::object(), &gateway);
-    Side &ann = duel.ann, &ben = duel.ben;
+    Side& ann = duel.ann;
     const auto forward = ScriptedServer::forwardingTo(duel.server);
     bool reported = false;
     bool lost = false;
@@ -179,13 +185,7 @@ TEST(CoinRoads, ARematchWhoseStakeIsNotConfirmedTakesNothing) {
         if (reported && isUpdate && !std::exchange(lost, true)) return ScriptedServer::reply("{}", 500);
         return answer;
     };
-    duel.meetAtTable();
-    ASSERT_EQ(duel.nextShooter(), &ann);
-    for (Side* side : {&ann, &ben}) side->game.ask(Duel::blackOverAPocket());
-    ann.game.ask(Duel::potTheBlack());
-    duel.runUntil("the result", [&] { return ann.winner() == 1 && ben.winner() >= 0; });
-    duel.tap(ben, "result.rematch");
-    duel.tap(ann, "result.rematch");
+    ASSERT_NO_FATAL_FAILURE(annLosesAndBothAskForARematch(duel));
     duel.runUntil("Ann at home", [&] { return ann.offers("home.oneOnOne"); });
     duel.run(2);
     EXPECT_TRUE(lost);
