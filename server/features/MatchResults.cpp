@@ -38,20 +38,28 @@ void MatchResults::close(const QString& first, const QString& second) {
 
 bool MatchResults::report(const QString& reporter, const QString& winner, const QString& loser, bool byLeaving) {
     if (reporter != winner && reporter != loser) return false;
-    const auto lost = db_.row("SELECT * FROM matchSeats WHERE player = ? AND opponent = ?", {loser, winner});
-    if (!lost) return false;
-    const auto won = db_.row("SELECT seated FROM matchSeats WHERE player = ? AND opponent = ?", {winner, loser});
-    close(winner, loser);
-    const MatchTerms terms{lost->value("roomId").toString(), static_cast<GameMode>(lost->value("mode").toInt()),
-                           lost->value("theme").toInt()};
-    // A match is played once both have reached the table. One who leaves before then takes the stake back
-    // itself, so the one left behind gets only its own.
-    if (lost->value("seated").toBool() && won && won->value("seated").toBool())
+    const QString& other = reporter == winner ? loser : winner;
+    const auto mine = db_.row("SELECT * FROM matchSeats WHERE player = ? AND opponent = ?", {reporter, other});
+    if (!mine) return false;
+    const auto theirs = db_.row("SELECT seated FROM matchSeats WHERE player = ? AND opponent = ?", {other, reporter});
+    const MatchTerms terms{mine->value("roomId").toString(), static_cast<GameMode>(mine->value("mode").toInt()),
+                           mine->value("theme").toInt()};
+    const bool otherSeated = theirs && theirs->value("seated").toBool();
+    if (mine->value("seated").toBool() && otherSeated) {
+        close(winner, loser);
         settle({terms, winner, loser, byLeaving});
-    else
-        db_.run("UPDATE users SET currentGold = min(currentGold + ?, ?) WHERE id = ?",
-                {terms.fee(), Request::maxInt, winner});
+        return true;
+    }
+    // A match is played once both have reached the table; before that each gets the own stake back, whoever reports.
+    // One who has not sat down may not have paid yet, so its seat waits for its own report.
+    giveBack(reporter, other, terms.fee());
+    if (otherSeated) giveBack(other, reporter, terms.fee());
     return true;
+}
+
+void MatchResults::giveBack(const QString& player, const QString& opponent, int stake) {
+    db_.run("DELETE FROM matchSeats WHERE player = ? AND opponent = ?", {player, opponent});
+    if (player != computerId) server_.users.credit(player, stake);
 }
 
 void MatchResults::settle(const MatchResult& result) {

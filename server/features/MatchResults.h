@@ -40,12 +40,15 @@ public:
     void open(const QString& first, const QString& second, const MatchTerms& terms);
     /// The player has paid and reached the table.
     void seat(const QString& player, const QString& opponent);
-    /// False when the report is ignored.
+    /// False when the report is ignored: it names no open seat of the reporter's. A match that both sat down to is
+    /// settled; otherwise the reporter, and an opponent who sat down, get their stakes back.
     bool report(const QString& reporter, const QString& winner, const QString& loser, bool byLeaving);
 
 private:
     void close(const QString& first, const QString& second);
     void settle(const MatchResult& result);
+    /// Closes the player's seat and hands back its stake.
+    void giveBack(const QString& player, const QString& opponent, int stake);
 
     Server& server_;
     Database& db_;

@@ -3,6 +3,7 @@
 #include "backend/ApiReply.h"
 #include "backend/Constants.h"
 #include "backend/JsonHelper.h"
+#include "engine/core/Settings.h"
 #include "platform/Http.h"
 
 #include <QUuid>
@@ -11,6 +12,8 @@ namespace korvi {
 namespace {
 
 enum HttpStatus { badRequest = 400, unauthorized = 401, serverError = 500 };
+
+constexpr double repeatPause = 1; // seconds before a request is sent again
 
 /// The head of a successful reply.
 struct APIResponse {
@@ -60,6 +63,11 @@ RoutineHandle WebService::SendRequestWithStatus(const QString& url, const QStrin
     return start(exchange(apiRequest(url, jsonMessage, type, true, {}), std::move(callback)));
 }
 
+RoutineHandle WebService::SendRepeatableRequest(const QString& url, const QString& jsonMessage,
+                                                RequestCallback callback, const QString& type) {
+    return start(exchangeUntilAnswered(apiRequest(url, jsonMessage, type, true, {}), std::move(callback)));
+}
+
 platform::HttpRequest WebService::apiRequest(const QString& url, const QString& jsonMessage, const QString& type,
                                              bool useSession, const QString& token) {
     Log::info("url : " + url);
@@ -91,6 +99,25 @@ Routine WebService::exchange(platform::HttpRequest request, StatusCallback callb
     if (call.status() == unauthorized) onRequestInvalid.raise(jsonField<QString>(parseJson(call.text()), "type"));
     const bool ok = call.ok() && !call.body().isEmpty();
     callback(ok, ok ? call.text() : failureText(call), call.status());
+}
+
+Routine WebService::exchangeUntilAnswered(platform::HttpRequest request, RequestCallback callback) {
+    struct Outcome {
+        bool ok = false;
+        QString text;
+        int status = 0;
+    };
+    const auto outcome = std::make_shared<Outcome>(); // a routine's locals cannot be captured safely
+    const int attempts = std::max(1, setting<int>("server.repeatAttempts"));
+    for (int attempt = 1; attempt <= attempts; ++attempt) {
+        if (attempt > 1) co_await seconds(repeatPause);
+        const StatusCallback note = unowned([outcome](bool ok, const QString& text, int status) {
+            *outcome = {ok, text, status};
+        });
+        co_await exchange(request, note);
+        if (outcome->ok || (outcome->status != 0 && outcome->status < serverError)) break; // answered, or refused
+    }
+    callback(outcome->ok, outcome->text);
 }
 
 } // namespace korvi

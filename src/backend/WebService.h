@@ -15,7 +15,7 @@ using StatusCallback = Callback<bool, QString, int>;
 
 /// The HTTP client of the game's API. It lasts the whole run, on the "Network" object, so a request goes out even
 /// when its sender does not live to hear the answer. A request that stalls for "server.requestTimeout" fails as a
-/// lost connection does; nothing is retried.
+/// lost connection does; only `SendRepeatableRequest` tries again.
 class WebService : public SingleComponent<WebService> {
 public:
     /// Written only at sign-in and logout. The token is sent only while `usetoken` is set.
@@ -30,6 +30,10 @@ public:
     /// For a sender that must tell a refusal from a server that could not be reached.
     RoutineHandle SendRequestWithStatus(const QString& url, const QString& jsonMessage, StatusCallback callback,
                                         const QString& type);
+    /// For a request that moves nothing when it arrives twice: one that gets no answer (no connection, a time-out)
+    /// or a server error is sent again after a short pause, "server.repeatAttempts" times in all.
+    RoutineHandle SendRepeatableRequest(const QString& url, const QString& jsonMessage, RequestCallback callback,
+                                        const QString& type);
     /// Posts one PNG picture as a multipart form.
     RoutineHandle SendFormRequest(const QString& url, const QByteArray& data, RequestCallback callback);
     /// The request's callback is then never called.
@@ -40,6 +44,7 @@ private:
     static platform::HttpRequest apiRequest(const QString& url, const QString& jsonMessage, const QString& type,
                                             bool useSession, const QString& token);
     static Routine exchange(platform::HttpRequest request, StatusCallback callback);
+    static Routine exchangeUntilAnswered(platform::HttpRequest request, RequestCallback callback);
 };
 
 } // namespace korvi

@@ -78,6 +78,10 @@ public:
     /// The opponent has left, so the local player wins.
     void OpenPlayAgainMenuForMainPlayer();
     void EndMatchServerUpdate(const MatchEndInfo& matchEndInfo);
+    /// While the match is under way and the opponent has not sat down: gives the table's coins back and reports this
+    /// player's departure, so that the server, which alone knows whether both sat down, decides what the account gets
+    /// back. The way home then waits for its answer and takes the coins from the server.
+    void leaveAnUnplayedMatch();
     /// Shows an advertisement when the remote rules ask for one, and loads the menu.
     void AdsForGameOver(bool isLeave, bool isTournament);
     Routine WaitAndGoToHome(NetworkState state);
@@ -126,6 +130,7 @@ private:
     Routine onLinkLost();
     void abandonTable();
     Routine leaveWithAdvertisement(bool isTournament);
+    Routine takeCoinsFromServer();
 
     ui::Label prize{"hud.pot.amount"};
     ui::View prizeImage{"hud.pot"};
@@ -143,6 +148,7 @@ private:
     bool gameInfoInProgress = false;
     bool isRoomMaster_ = false; // as the match began
     bool isOutOfRoom_ = false;
+    bool hasReportedDeparture_ = false;
     double opponentClockAt_ = 0; // game time
     RoutineHandle computerWait_;
     RoutineHandle leaveRoutine_;

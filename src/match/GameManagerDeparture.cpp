@@ -1,3 +1,6 @@
+#include "backend/ApiReply.h"
+#include "backend/GameManager.h"
+#include "backend/Player.h"
 #include "engine/core/Settings.h"
 #include "hub/NetworkEngine.h"
 #include "match/BallPoolGameLogic.h"
@@ -54,11 +57,32 @@ Routine GameManager::onLinkLost() {
     // Asked again whenever another dialog has taken its place: the table has nothing else to offer.
     Popup& popup = gameUIController->popup;
     for (bool goingHome = false; !goingHome;) {
-        popup.Show("Oops!", "The connection to the match was lost.", PopUpType::Ok,
-                   bind([this] { gameUIController->GoHome(true); }), {}, "Go Home");
+        popup.Show("Oops!", "The connection to the match was lost.", PopUpType::Ok, bind([this] {
+                       leaveAnUnplayedMatch();
+                       gameUIController->GoHome(true);
+                   }),
+                   {}, "Go Home");
         co_await until([&popup] { return !popup.IsVisible(); });
         goingHome = leaveRoutine_.running();
     }
+}
+
+void GameManager::leaveAnUnplayedMatch() {
+    if (shotController->opponenIsReadToPlay() || isMatchOver()) return;
+    BallPoolPlayer::ReturnMainPlayerCouns();
+    BallPoolPlayer::SaveCoins();
+    if (BallPoolGameLogic::playMode != PlayMode::OnLine || std::exchange(hasReportedDeparture_, true)) return;
+    EndMatchServerUpdate(MatchEndInfo::ofThisMatch(false, true));
+}
+
+Routine GameManager::takeCoinsFromServer() {
+    co_await resultReport;
+    const auto reply = std::make_shared<std::optional<QString>>();
+    KorviPool::Pool::GameManager::GetUserDetails(
+        Player::PlayerData().playerServerId, bind([reply](bool ok, const QString& text) { *reply = ok ? text : ""; }));
+    co_await until([&reply] { return reply->has_value(); });
+    if (const auto user = replyData<User>(true, reply->value_or(QString())))
+        Player::PlayerData().currentGold = user->currentGold;
 }
 
 void GameManager::abandonTable() {

@@ -49,7 +49,8 @@ void GameManager::EndMatchServerUpdate(const MatchEndInfo& matchEndInfo) {
     const auto logReply = unowned([](bool ok, const QString& reply) {
         Log::info((ok ? "Match result reported: " : "Match result not reported: ") + reply);
     });
-    resultReport = WebService::Instance()->SendRequest(endMatchURL, recordText(matchEndInfo), logReply, "PUT");
+    resultReport =
+        WebService::Instance()->SendRepeatableRequest(endMatchURL, recordText(matchEndInfo), logReply, "PUT");
 }
 
 void GameManager::registerRematchWish() {

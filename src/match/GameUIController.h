@@ -81,6 +81,9 @@ public:
     /// Asks first.
     void StopGame();
     void ForceGoHome();
+    /// Leaves the table as the leave button does: a match under way is forfeited or, before the opponent sat down,
+    /// reported as this player's departure.
+    void leaveMatch();
     void GoHome(bool isLeave);
     void LoadHomeScene();
     void Rematch();

@@ -1,8 +1,6 @@
 #include "backend/Constants.h"
 #include "backend/OpponentPlayer.h"
 #include "backend/Player.h"
-#include "backend/UpdateUserDetails.h"
-#include "backend/WebService.h"
 #include "engine/ui/Navigator.h"
 #include "hub/NetworkManager.h"
 #include "match/BallPoolGameLogic.h"
@@ -25,14 +23,6 @@ constexpr float buttonsDelay = 0.3f;
 constexpr float buttonsDelayAfterMessage = 3.5f;
 constexpr float noticeSeconds = 4;
 
-/// The hand-over took the stake from the account and told the server; with nobody at the table, both get it back.
-void refundStake(const QString& updateUserUrl) {
-    if (BallPoolGameLogic::playMode != PlayMode::OnLine || BallPool::GameManager::IsTournament()) return;
-    PlayerData& player = Player::PlayerData();
-    player.currentGold += NetworkManager::mainPlayerPrize();
-    WebService::Instance()->SendRequest(updateUserUrl, recordText(UpdateUserDetails(player)), {}, "PUT");
-}
-
 } // namespace
 
 void GameUIController::connectExits() {
@@ -48,22 +38,22 @@ void GameUIController::connectExits() {
 }
 
 void GameUIController::StopGame() {
-    popup.Show("Exit Game", "Do you want to leave the game?", PopUpType::OkCancel, bind([this] {
-                   if (OpponentPlayer::isAI) gameManager->EndMatchServerUpdate(MatchEndInfo::ofThisMatch(false, true));
-                   ForceGoHome();
-               }));
+    popup.Show("Exit Game", "Do you want to leave the game?", PopUpType::OkCancel, bind(&GameUIController::leaveMatch));
+}
+
+void GameUIController::leaveMatch() {
+    if (gameManager->isMatchOver()) return GoHome(true);
+    if (OpponentPlayer::isAI) gameManager->EndMatchServerUpdate(MatchEndInfo::ofThisMatch(false, true));
+    ForceGoHome();
 }
 
 void GameUIController::ForceGoHome() {
     const bool opponentArrived = gameManager->shotController->opponenIsReadToPlay();
     Log::warning(QString("ForceGoHome, opponenIsReadToPlay: %1").arg(opponentArrived));
-    if (!opponentArrived) {
-        BallPoolPlayer::ReturnMainPlayerCouns();
-        BallPoolPlayer::SaveCoins();
-        refundStake(UPDATE_USER_URL);
-    } else if (BallPoolGameLogic::playMode == PlayMode::OnLine) {
+    if (!opponentArrived)
+        gameManager->leaveAnUnplayedMatch();
+    else if (BallPoolGameLogic::playMode == PlayMode::OnLine)
         OnForceGoHome.raise();
-    }
     GoHome(true);
 }
 

@@ -82,7 +82,7 @@ void GameUIController::OnAppOpenedThroughNotification(const FriendNotificationDa
         FriendsRoomManager::isOpenedThroughGameplayScene = true;
         FriendsRoomManager::notificationData = notificationData;
         FriendsRoomManager::roomData.reset();
-        GoHome(true);
+        leaveMatch();
     }));
 }
 
@@ -121,7 +121,7 @@ void GameUIController::leaveForFriendRoom(const RoomData& room, bool isHost) {
     FriendsRoomManager::isOpenedThroughGameplayScene = true;
     FriendsRoomManager::roomData = room;
     FriendsRoomManager::isHost = isHost;
-    GoHome(true);
+    leaveMatch();
 }
 
 void GameUIController::ResetFriendsRoomManager() {

@@ -46,7 +46,8 @@ void GameUIController::Rematch() {
 // be taken for the next match's. So each side asks only once the server has counted this one, and the pot is never
 // added here: the coins that the rematch states outright then hold it exactly once.
 Routine GameUIController::askForRematch() {
-    co_await gameManager->resultReport;
+    const RoutineHandle report = gameManager->resultReport; // awaited through `->`, g++ 12 resumes on a stale pointer
+    co_await report;
     const int playedBefore = Player::PlayerData().gamesPlayed;
     co_await refreshRecord();
     if (!BallPool::GameManager::isPlayerConnectedToTheRoom()) co_return; // the departure has closed the offer
@@ -75,7 +76,9 @@ Routine GameUIController::startRematch() {
                                             bind([taken](bool ok, const QString&) { *taken = ok; }), "PUT");
     co_await update;
     if (*taken) co_return scenes().load(playScene);
+    // The update may have reached the server and only its answer been lost: the server must have the stake back too.
     player.currentGold += stake;
+    WebService::Instance()->SendRepeatableRequest(UPDATE_USER_URL, recordText(UpdateUserDetails(player)), {}, "PUT");
     GoHome(true);
 }
 

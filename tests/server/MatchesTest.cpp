@@ -164,20 +164,24 @@ TEST_F(Matches, EachMatchPaysOnceOnItsRoomsTermsAndOnlyOnAPlayersWord) {
     EXPECT_GT(server.user(ben.id)["experience"], 0);
 }
 
-TEST_F(Matches, OnlyTheStakeComesBackUnlessBothReachedTheTable) {
-    for (Player* seated : {&ann, &ben}) { // Ben, say, left the table before Ann got there
+// Unless both reached the table there was no match: whoever reports, each gets the own stake back once. One who has
+// not sat down may not have paid yet, so that stake waits for its own report.
+TEST_F(Matches, EachStakeComesBackOnceUnlessBothReachedTheTable) {
+    for (Player* seated : {&ann, &ben}) {
         const QString room = "room" + seated->id;
         join(ann, room);
         join(ben, room);
         say(ben, "OnOpponenStartToPlay");
         say(*seated, "OnOpponenInGameScene");
+        report(ann, ann.id, ben.id); // Ann found nobody at the table, or Ben had left before she sat down
         report(ann, ann.id, ben.id);
+        report(ben, ann.id, ben.id); // Ben's own word that he left
         ben.client.leaveRoom();
         ann.client.leaveRoom();
         runFrames();
     }
     EXPECT_THAT(record(ann), ElementsAre(4000, 0, 0, 0));
-    EXPECT_THAT(record(ben), ElementsAre(0, 0, 0, 0));
+    EXPECT_THAT(record(ben), ElementsAre(4000, 0, 0, 0));
 }
 
 TEST_F(Matches, ASearchAllowsOneMatchAgainstTheComputerAndATournamentPaysNothing) {

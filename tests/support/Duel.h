@@ -17,7 +17,8 @@ public:
         QString id;
         /// The last look.
         Json seen;
-        /// While its game waits for a reply that the test holds back: `run` and `runUntil` leave it out.
+        /// While the test keeps its game from running (as when it holds back a reply): `run` and `runUntil` leave it
+        /// out.
         bool standsStill = false;
 
         bool offers(const QString& control) const { return jsonField<QStringList>(seen, "controls").contains(control); }

@@ -40,18 +40,9 @@ void ScriptedServer::serve(QTcpSocket& socket) {
 
     socket.readAll();
     requests.append(request);
-    if (holds(request)) return held_.append({&socket, request});
-    answer(socket, request);
-}
-
-void ScriptedServer::answer(QTcpSocket& socket, const Request& request) {
+    beforeAnswer(request);
     socket.write(script(request));
     socket.disconnectFromHost();
-}
-
-void ScriptedServer::release() {
-    for (const auto& [socket, request] : std::exchange(held_, {}))
-        if (socket) answer(*socket, request);
 }
 
 ScriptedServer::Script ScriptedServer::forwardingTo(const LocalServer& server) {

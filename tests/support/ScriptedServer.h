@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMap>
-#include <QPointer>
 #include <QTcpServer>
 
 #include <functional>
@@ -35,16 +34,13 @@ public:
 
     /// Gives the bytes to send back; the connection then closes.
     Script script = [](const Request&) { return reply("{}"); };
-    /// A request that this accepts waits, unanswered, for `release`.
-    std::function<bool(const Request&)> holds = [](const Request&) { return false; };
-    void release();
+    /// Runs before each request is answered. A test that plays on inside it, running the games in a nested loop,
+    /// holds that reply back until it returns.
+    std::function<void(const Request&)> beforeAnswer = [](const Request&) {};
     QList<Request> requests;
 
 private:
     void serve(QTcpSocket& socket);
-    void answer(QTcpSocket& socket, const Request& request);
-
-    QList<std::pair<QPointer<QTcpSocket>, Request>> held_;
 
     QTcpServer listener_;
 };
