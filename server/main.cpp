@@ -83,11 +83,24 @@ std::chrono::milliseconds requestTimeoutOf(const QString& option) {
     return std::chrono::milliseconds(qRound64(seconds * 1000));
 }
 
+/// No more than the descriptors that this process may open leave room for, read at start.
+int maxConnectionsOf(const QString& option) {
+    const int allowed = HttpListener::connectionsAllowedByDescriptors();
+    if (allowed == 0) fail("too few file descriptors to serve; raise the limit (ulimit -n)");
+    if (option.isEmpty()) return allowed;
+    bool isNumber = false;
+    const int count = option.toInt(&isNumber);
+    if (!isNumber || count < 1 || count > allowed)
+        fail(QString("--max-connections takes a number from 1 to %1, which the descriptor limit allows").arg(allowed));
+    return count;
+}
+
 void serve(const QDir& folder, const QCommandLineParser& options) {
     for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { stopRequested = 1; });
     std::optional<Server> server; // outlives the listener's sockets
     HttpListener listener;
     listener.http.requestTimeout = requestTimeoutOf(options.value("request-timeout"));
+    listener.maxConnections = maxConnectionsOf(options.value("max-connections"));
     const QString url = listen(listener, options.value("listen"));
     const QString baseUrl = baseUrlOf(options.value("base-url"), url);
     QLockFile lock(folder.filePath("lock"));
@@ -133,10 +146,15 @@ void run(const QStringList& arguments) {
          defaultAddress},
         {"base-url", "The address that links and picture addresses in replies name. Default: where it listens.", "URL"},
         {"request-timeout",
-         "Seconds, from 1 to 86400, in which a request must come whole or bring 500 bytes a second of it, and in "
-         "which its client must take some of the replies that wait. Default: " +
+         "Seconds, from 1 to 86400, in which a request must come whole or bring 500 bytes a second of it, in "
+         "which its client must take some of the replies that wait, and for which a connection may wait for its "
+         "next request. Default: " +
              QString::number(HttpLimits::requestTimeout.count()),
          "SECONDS", QString::number(HttpLimits::requestTimeout.count())},
+        {"max-connections",
+         "The most connections of all clients at once. Default: what the descriptor limit leaves room for, at most " +
+             QString::number(HttpListener::mostConnections),
+         "COUNT"},
         {"until-deserted", "Stop when the last client has gone."},
         {{"h", "help"}, "Show this help."},
     });

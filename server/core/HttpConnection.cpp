@@ -1,5 +1,8 @@
 #include "core/HttpConnection.h"
 
+#include "core/HttpHead.h"
+
+#include <QFile>
 #include <QTcpSocket>
 
 #include <algorithm>
@@ -13,52 +16,13 @@ namespace {
 constexpr qint64 usualBufferBytes = HttpLimits::maxHeadBytes + HttpLimits::maxJsonBytes;
 constexpr QByteArrayView endOfHead = "\r\n\r\n";
 
-/// Every line ends in CR LF, and neither comes alone: whatever stands between a client and this server must not be
-/// able to read the request otherwise. A CR at the very end may still be waiting for its LF.
-void requireLineEnds(QByteArrayView head) {
-    for (qsizetype index = 0; index < head.size(); ++index) {
-        const bool bareReturn = head[index] == '\r' && index + 1 < head.size() && head[index + 1] != '\n';
-        const bool bareFeed = head[index] == '\n' && (index == 0 || head[index - 1] != '\r');
-        if (bareReturn || bareFeed) throw Failure(400, "Lines of the head must end in CR LF");
-    }
-}
-
-Request parseHead(const QByteArray& head) {
-    const QList<QByteArray> lines = head.split('\n');
-    const QList<QByteArray> words = lines.first().trimmed().split(' ');
-    if (words.size() != 3 || !words[1].startsWith('/') || !words[2].startsWith("HTTP/1."))
-        throw Failure(400, "Not an HTTP/1 request");
-    Request request{.method = words[0], .path = QString::fromUtf8(words[1]).section('?', 0, 0)};
-    for (const QByteArray& line : lines.mid(1)) {
-        const qsizetype colon = line.indexOf(':');
-        const QByteArray name = line.left(colon).toLower();
-        if (colon <= 0 || name.contains(' ') || name.contains('\t')) throw Failure(400, "Malformed header");
-        const QByteArray value = line.mid(colon + 1).trimmed();
-        if (name == "content-length" && request.headers.value(name, value) != value)
-            throw Failure(400, "Two different Content-Lengths");
-        request.headers[name] = value;
-    }
-    if (words[2] == "HTTP/1.0") request.headers["connection"] = "close";
-    return request;
-}
-
-qint64 bodyLength(const Request& request, qint64 limit) {
-    if (request.headers.contains("transfer-encoding")) throw Failure(411, "A body needs its Content-Length");
-    const QByteArray text = request.headers.value("content-length", "0");
-    const bool isNumber =
-        !text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-    bool fits = false;
-    const qint64 length = text.toLongLong(&fits);
-    if (!isNumber) throw Failure(400, "Malformed Content-Length");
-    if (!fits || length > limit) throw Failure(413, "The body is too large");
-    return length;
-}
-
-void send(QTcpSocket& socket, const Reply& reply, bool isLast) {
-    socket.write("HTTP/1.1 " + QByteArray::number(reply.status) + (reply.status < 400 ? " OK" : " Error") +
-                 "\r\nContent-Type: " + reply.contentType +
-                 "\r\nContent-Length: " + QByteArray::number(reply.body.size()) +
-                 (isLast ? "\r\nConnection: close" : "") + "\r\nX-Content-Type-Options: nosniff\r\n\r\n" + reply.body);
+/// `keptFor`: how long the connection may then wait for its next request, which a client that holds it needs to know.
+QByteArray headOf(const Reply& reply, qint64 length, bool isLast, std::chrono::milliseconds keptFor) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(keptFor).count();
+    return "HTTP/1.1 " + QByteArray::number(reply.status) + (reply.status < 400 ? " OK" : " Error") +
+           "\r\nContent-Type: " + reply.contentType + "\r\nContent-Length: " + QByteArray::number(length) +
+           (isLast ? "\r\nConnection: close" : "\r\nKeep-Alive: timeout=" + QByteArray::number(seconds)) +
+           "\r\nX-Content-Type-Options: nosniff\r\n\r\n";
 }
 
 } // namespace
@@ -68,13 +32,28 @@ HttpConnection::HttpConnection(QTcpSocket& socket, const Handlers& handlers)
     socket.setReadBufferSize(usualBufferBytes);
     deadline_.setSingleShot(true);
     connect(&deadline_, &QTimer::timeout, this, &HttpConnection::timeOut);
-    connect(&socket, &QTcpSocket::readyRead, this, &HttpConnection::readRequests);
+    connect(&socket, &QTcpSocket::readyRead, this, [this] {
+        quiet_.start();
+        readRequests();
+    });
     connect(&socket, &QTcpSocket::bytesWritten, this, [this] {
         written_.start();
+        quiet_.start();
+        sendMore();
         readRequests(); // which may have waited for the replies to go
     });
     progressed_.start();
+    quiet_.start();
     watchTime();
+}
+
+HttpConnection::~HttpConnection() = default;
+
+std::optional<std::chrono::milliseconds> HttpConnection::idleTime() const {
+    if (isStopped_ || file_ || socket_.state() != QAbstractSocket::ConnectedState || socket_.bytesAvailable() > 0 ||
+        socket_.bytesToWrite() > 0)
+        return std::nullopt;
+    return std::chrono::milliseconds(quiet_.elapsed());
 }
 
 void HttpConnection::readRequests() {
@@ -88,7 +67,7 @@ void HttpConnection::readRequests() {
 }
 
 bool HttpConnection::isReading() const {
-    return socket_.state() == QAbstractSocket::ConnectedState &&
+    return socket_.state() == QAbstractSocket::ConnectedState && !file_ &&
            socket_.bytesToWrite() <= HttpLimits::maxQueuedReplyBytes;
 }
 
@@ -102,7 +81,7 @@ bool HttpConnection::serveNext() {
 
     Request request = parseHead(start.left(headLength));
     if (request.headers.value("upgrade").toLower() == "websocket") {
-        handOn();
+        handOn(headLength + endOfHead.size());
         return false;
     }
     const qint64 limit = handlers_.bodyLimit ? handlers_.bodyLimit(request) : HttpLimits::maxJsonBytes;
@@ -115,15 +94,44 @@ bool HttpConnection::serveNext() {
     progressed_.invalidate();
 
     const bool isLast = request.headers.value("connection").toLower() == "close";
-    send(socket_, handlers_.answer(request), isLast);
-    if (isLast) socket_.disconnectFromHost();
+    send(handlers_.answer(request), isLast);
     return !isLast;
 }
 
-void HttpConnection::handOn() {
+void HttpConnection::send(const Reply& reply, bool isLast) {
+    hasAnswered_ = true;
+    if (reply.filePath.isEmpty()) {
+        socket_.write(headOf(reply, reply.body.size(), isLast, handlers_.requestTimeout) + reply.body);
+        if (isLast) socket_.disconnectFromHost();
+        return;
+    }
+    file_ = std::make_unique<QFile>(reply.filePath);
+    if (!file_->open(QIODevice::ReadOnly)) {
+        file_.reset();
+        return send(Reply::failed({404, "No such file"}), isLast);
+    }
+    fileLeft_ = file_->size();
+    closesAfterFile_ = isLast;
+    socket_.write(headOf(reply, fileLeft_, isLast, handlers_.requestTimeout));
+    sendMore();
+}
+
+void HttpConnection::sendMore() {
+    while (file_ && socket_.bytesToWrite() < HttpLimits::fileShareBytes) {
+        const QByteArray share = fileLeft_ > 0 ? file_->read(std::min(fileLeft_, HttpLimits::fileShareBytes)) : "";
+        fileLeft_ -= share.size();
+        socket_.write(share);
+        if (fileLeft_ > 0 && !share.isEmpty()) continue;
+        file_.reset();
+        if (fileLeft_ > 0) return socket_.abort(); // the file could not be read: the reply cannot be whole
+        if (closesAfterFile_) socket_.disconnectFromHost();
+    }
+}
+
+void HttpConnection::handOn(qint64 headBytes) {
     stop();
     deleteLater();
-    handlers_.upgrade(socket_);
+    handlers_.upgrade(socket_, headBytes);
 }
 
 void HttpConnection::watchTime() {
@@ -141,6 +149,7 @@ void HttpConnection::watchTime() {
         if (clock->isValid())
             left = std::min(left.value_or(handlers_.requestTimeout.count()),
                             handlers_.requestTimeout.count() - clock->elapsed());
+    if (hasAnswered_ && idleTime()) left = handlers_.requestTimeout.count() - quiet_.elapsed();
     if (!left) return deadline_.stop();
     deadline_.start(static_cast<int>(std::max<qint64>(0, *left)));
 }
@@ -160,6 +169,12 @@ void HttpConnection::timeOut() {
     };
     if (isLate(written_)) return socket_.abort(); // its client takes nothing, so a 408 would only wait behind
     if (isLate(progressed_)) return refuse(Failure(408, "The request took too long"));
+    // Between requests a 408 could cross a request that the client has just sent, and be taken for its reply; a
+    // client sees a connection closed before its request was read as one to try again on a new connection.
+    if (hasAnswered_ && isLate(quiet_) && idleTime()) {
+        stop();
+        return socket_.disconnectFromHost();
+    }
     watchTime(); // a timer may fire a little early
 }
 
@@ -168,7 +183,8 @@ void HttpConnection::timeOut() {
 void HttpConnection::refuse(const Failure& failure) {
     constexpr std::chrono::milliseconds lingerTime{1000};
     stop();
-    send(socket_, Reply::failed(failure), /*isLast=*/true);
+    const Reply reply = Reply::failed(failure);
+    socket_.write(headOf(reply, reply.body.size(), /*isLast=*/true, {}) + reply.body);
     const auto discard = [this] { socket_.skip(socket_.bytesAvailable()); };
     connect(&socket_, &QTcpSocket::readyRead, this, discard);
     discard();

@@ -3,6 +3,7 @@
 #include "core/HttpConnection.h"
 
 #include <QHostAddress>
+#include <QPointer>
 #include <QTcpServer>
 #include <QWebSocketServer>
 
@@ -15,8 +16,17 @@ namespace korvi::server {
 class HttpListener : public QObject {
 public:
     /// A game holds at most six HTTP connections (Qt's limit to one server) and three WebSockets; this leaves room
-    /// for several games on one machine. The client's next connection is closed at once.
+    /// for several games on one machine. All of a machine's loopback addresses are one client.
     static constexpr int maxConnectionsPerClient = 64;
+    /// Each connection may hold a second descriptor, for the file that it sends; this many more are the database's,
+    /// the log's, the listening socket's and Qt's own.
+    static constexpr int reservedDescriptors = 64;
+    /// Even where descriptors allow more: what a connection may hold in memory (HttpLimits) times this stays within
+    /// a few hundred MiB.
+    static constexpr int mostConnections = 1024;
+
+    /// The most connections that the descriptors that this process may open leave room for; 0 when they leave none.
+    static int connectionsAllowedByDescriptors();
 
     HttpListener();
     ~HttpListener() override;
@@ -30,13 +40,23 @@ public:
     std::function<void(QWebSocket&)> onWebSocket;
     /// The last connection of any kind has ended.
     std::function<void()> onDeserted;
+    /// Of all clients together. At the limit, whether its own or the client's, a new connection takes the place of
+    /// the one that has waited longest for its next request, or is closed unanswered when none waits.
+    int maxConnections = connectionsAllowedByDescriptors();
 
 private:
+    struct Held {
+        QTcpSocket* socket;
+        QHostAddress client;
+        QPointer<HttpConnection> http; // none once it has become a WebSocket
+    };
+
     void accept(QTcpSocket& socket);
     void acceptWebSocket(QWebSocket& socket);
+    /// Closes the connection, of those that `counts`, that has been idle the longest. False when none is idle.
+    bool makeRoom(const std::function<bool(const Held&)>& counts);
 
-    int connections_ = 0;
-    QHash<QHostAddress, int> connectionsOf_;
+    std::vector<Held> held_;
     QTcpServer tcp_;
     QWebSocketServer webSockets_;
 };

@@ -62,6 +62,13 @@ Reply Reply::failed(const Failure& failure) {
 }
 
 Reply Reply::file(const QByteArray& contentType, const QString& path) {
+    if (!QFile(path).open(QIODevice::ReadOnly)) throw Failure(404, "No such file");
+    Reply reply = content(contentType, {});
+    reply.filePath = path;
+    return reply;
+}
+
+Reply Reply::wholeFile(const QByteArray& contentType, const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) throw Failure(404, "No such file");
     return content(contentType, file.readAll());

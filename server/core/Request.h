@@ -55,6 +55,8 @@ struct Reply {
     int status = 200;
     QByteArray contentType;
     QByteArray body;
+    /// When set, the body is what this file holds when the reply is sent, read a share at a time as it goes.
+    QString filePath;
 
     /// The envelope with `status` true. `beside` holds fields that stand next to `data`.
     static Reply ok(const QJsonValue& data = QJsonObject(), const QJsonObject& beside = {});
@@ -64,6 +66,8 @@ struct Reply {
     static Reply content(const QByteArray& contentType, const QByteArray& bytes) { return {200, contentType, bytes}; }
     /// Throws a 404 when it cannot be read. The path must not be built from unchecked input.
     static Reply file(const QByteArray& contentType, const QString& path);
+    /// The same, read whole into the body, for a small file that is to be changed on its way.
+    static Reply wholeFile(const QByteArray& contentType, const QString& path);
 };
 
 QString jsonText(const QJsonObject& object);

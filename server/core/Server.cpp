@@ -27,7 +27,20 @@ bool fitsUsage(const QString& usage, qsizetype wordCount) {
     return wordCount >= most - usage.count('[') && (wordCount <= most || usage.contains("..."));
 }
 
+/// Every request of the API but an upload takes a JSON object or no body; what else comes is refused here, once, so
+/// that no route takes it for an empty object.
+bool takesJson(const QString& path, qint64 maxBodyBytes) {
+    return path.startsWith("/v1/") && maxBodyBytes == HttpLimits::maxJsonBytes;
+}
+
 } // namespace
+
+QJsonObject Server::jsonBodyOf(const Route& route, const Request& request) {
+    const QJsonDocument document = QJsonDocument::fromJson(request.body);
+    if (takesJson(request.path, route.maxBodyBytes) && !request.body.isEmpty() && !document.isObject())
+        throw Failure(400, "The body must be a JSON object");
+    return document.object();
+}
 
 Server::Server(const QDir& folder, QString baseUrl)
     : dataFolder(folder), baseUrl(std::move(baseUrl)), db(folder.filePath("korvi.sqlite")), users(db) {
@@ -76,7 +89,7 @@ Reply Server::answer(Request& request) {
     try {
         const Route& route = findRoute(request);
         if (route.needsSession) request.userId = users.authenticate(request.headers.value("authorization"));
-        request.json = QJsonDocument::fromJson(request.body).object();
+        request.json = jsonBodyOf(route, request);
         Reply reply;
         db.transaction([&] { reply = route.handler(request); });
         return reply;

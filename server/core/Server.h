@@ -83,6 +83,7 @@ private:
     };
 
     const Route& findRoute(Request& request) const;
+    static QJsonObject jsonBodyOf(const Route& route, const Request& request);
     QString describeCommands() const;
 
     std::vector<Route> routes_;

@@ -2,13 +2,19 @@
 #include "core/Secrets.h"
 #include "core/Server.h"
 
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QRegularExpression>
 #include <QtEndian>
 
 namespace korvi::server {
 namespace {
 
-constexpr quint32 longestSide = 4096; // pixels
+constexpr int longestSide = 4096; // pixels, of an upload
+/// The game shows a player's picture at most this large, and sends its own at this size: a larger upload is kept
+/// only at this size, so that no picture costs a player who downloads it more than the game needs.
+constexpr int shownSide = 256; // pixels
 constexpr const char* folderName = "avatars";
 
 /// The content of one field of a multipart form; empty when there is none.
@@ -31,12 +37,38 @@ QByteArray formField(const Request& request, const QByteArray& name) {
     return {};
 }
 
-/// Only the header is looked at: the games that fetch the picture decode it with care of their own.
-bool isModestPng(const QByteArray& bytes) {
-    const QByteArray header = QByteArray::fromHex("89504e470d0a1a0a0000000d") + "IHDR";
-    if (!bytes.startsWith(header) || bytes.size() < header.size() + 8) return false;
-    const char* size = bytes.constData() + header.size();
-    return qFromBigEndian<quint32>(size) <= longestSide && qFromBigEndian<quint32>(size + 4) <= longestSide;
+/// Chunk by chunk from the signature to an IEND that ends the bytes: a picture cut short, or one with more behind it,
+/// is not whole, whatever a lenient decoder makes of it.
+bool isWholePng(const QByteArray& bytes) {
+    static const QByteArray signature = QByteArray::fromHex("89504e470d0a1a0a");
+    constexpr qsizetype chunkFrame = 12; // length, type and checksum, of 4 bytes each
+    if (!bytes.startsWith(signature)) return false;
+    for (qsizetype at = signature.size(); bytes.size() - at >= chunkFrame;) {
+        const quint32 length = qFromBigEndian<quint32>(bytes.constData() + at);
+        if (length > static_cast<quint64>(bytes.size() - at - chunkFrame)) return false;
+        const bool isEnd = bytes.mid(at + 4, 4) == "IEND";
+        at += chunkFrame + length;
+        if (isEnd) return at == bytes.size();
+    }
+    return false;
+}
+
+/// The picture as it is to be kept, no larger than it is shown; none unless it is a whole PNG of modest size that
+/// decodes without fault.
+std::optional<QByteArray> keptPicture(QByteArray upload) {
+    if (!isWholePng(upload)) return std::nullopt;
+    QBuffer source(&upload);
+    QImageReader reader(&source, "png");
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > longestSide || size.height() > longestSide) return std::nullopt;
+    QImage picture;
+    if (!reader.read(&picture)) return std::nullopt;
+    if (picture.width() > shownSide || picture.height() > shownSide)
+        picture = picture.scaled(shownSide, shownSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QByteArray kept;
+    QBuffer target(&kept);
+    if (!QImageWriter(&target, "png").write(picture)) return std::nullopt;
+    return kept;
 }
 
 QString pathOf(const Server& server, const QString& userId) {
@@ -44,9 +76,9 @@ QString pathOf(const Server& server, const QString& userId) {
 }
 
 Reply upload(Server& server, const Request& request) {
-    const QByteArray picture = formField(request, "profileAvatar");
-    if (!isModestPng(picture)) throw Failure(400, "profileAvatar must be a PNG picture of modest size");
-    writeFile(pathOf(server, request.userId), picture);
+    const auto picture = keptPicture(formField(request, "profileAvatar"));
+    if (!picture) throw Failure(400, "profileAvatar must be a whole PNG picture of modest size");
+    writeFile(pathOf(server, request.userId), *picture);
     // A player has one file; the query makes each upload a new address to whoever keeps copies.
     return Reply::ok(server.baseUrl + "/avatars/" + request.userId + ".png?v=" + randomHex(4));
 }

@@ -22,8 +22,9 @@ Reply download(const Server& server, const Request& request) {
     const QString extension = plainName.match(name).captured(1);
     if (extension.isEmpty()) throw Failure(404, "No such file");
 
-    Reply reply = Reply::file(contentTypes[extension], pathOf(server, name));
-    if (extension == "xml") reply.body.replace("{base}", (server.baseUrl + "/shop").toHtmlEscaped().toUtf8());
+    if (extension != "xml") return Reply::file(contentTypes[extension], pathOf(server, name));
+    Reply reply = Reply::wholeFile(contentTypes[extension], pathOf(server, name));
+    reply.body.replace("{base}", (server.baseUrl + "/shop").toHtmlEscaped().toUtf8());
     return reply;
 }
 

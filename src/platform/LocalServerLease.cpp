@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTcpSocket>
 #include <QThread>
 #include <QUrl>
@@ -20,6 +21,9 @@ namespace {
 constexpr int startLimit = 10'000;
 constexpr int restartInterval = 2000; // a start fails while an earlier server is still on its way out
 constexpr int pollInterval = 5;
+/// Until the server says for how long it keeps a connection that waits; a third of that of a server that a game
+/// starts (30 s).
+constexpr int keepAliveInterval = 10'000;
 
 QString logPath() { return folders().data + "/server.log"; }
 
@@ -48,11 +52,24 @@ bool startServer(const QUrl& url) {
     return server.startDetached();
 }
 
+/// A third of what the reply's Keep-Alive header gives, so that a ping that is a little late is still in time.
+std::optional<int> keepAliveIntervalOf(const QByteArray& reply) {
+    static const QRegularExpression header(R"((?:^|\r\n)keep-alive:\s*timeout=(\d+))",
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch found = header.match(QString::fromLatin1(reply));
+    if (!found.hasMatch()) return std::nullopt;
+    return std::clamp(found.captured(1).toInt() * 1000 / 3, 1, keepAliveInterval);
+}
+
+QByteArray pingOf(const QUrl& url) { return "GET /v1/ping HTTP/1.1\r\nHost: " + url.authority().toUtf8() + "\r\n\r\n"; }
+
 } // namespace
 
 LocalServerLease::LocalServerLease() {
     const QUrl url(setting<QString>("server.url"));
     if (!isOnThisMachine(url)) return;
+    url_ = url;
+    keepAlive_.callOnTimeout([this] { keepAlive(); });
     const QDeadlineTimer deadline(startLimit);
     for (QDeadlineTimer nextStart; !hold(url); QThread::msleep(pollInterval)) {
         if (!nextStart.hasExpired()) continue;
@@ -62,6 +79,8 @@ LocalServerLease::LocalServerLease() {
         }
         nextStart.setRemainingTime(restartInterval);
     }
+    keepAlive_.start(keepAliveInterval);
+    keepAlive(); // takes the first reply's interval
 }
 
 LocalServerLease::~LocalServerLease() = default;
@@ -75,8 +94,18 @@ bool LocalServerLease::hold(const QUrl& url) {
         reset(*connection_);
         return false;
     }
-    connection_->write("GET /v1/ping HTTP/1.1\r\nHost: " + url.authority().toUtf8() + "\r\n\r\n");
+    connection_->write(pingOf(url));
     return connection_->waitForReadyRead(startLimit);
+}
+
+void LocalServerLease::keepAlive() {
+    if (connection_ && connection_->state() == QAbstractSocket::ConnectedState) {
+        if (const auto interval = keepAliveIntervalOf(connection_->readAll())) keepAlive_.setInterval(*interval);
+        connection_->write(pingOf(url_));
+        return;
+    }
+    connection_ = std::make_unique<QTcpSocket>();
+    connection_->connectToHost(url_.host(), portOf(url_)); // and pings at the next turn
 }
 
 } // namespace korvi::platform

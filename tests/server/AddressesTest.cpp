@@ -37,7 +37,7 @@ TEST(Addresses, LinksAndPicturesNameTheServersOwnAddressWhateverTheRequestSays) 
     EXPECT_THAT(mail.toStdString(), HasSubstr((server.url() + "/reset/").toStdString()));
     EXPECT_THAT(mail.toStdString(), Not(HasSubstr("evil")));
 
-    const QByteArray png = QByteArray::fromHex("89504e470d0a1a0a0000000d494844520000000800000008");
+    const QByteArray png = onePixelPng();
     RawHttp client(server.url());
     client.send(from(
         "localhost:9", "POST /v1/user/createThumbnail",

@@ -19,6 +19,11 @@ TEST(Connections, MalformedFramingIsRefusedAndTheConnectionClosed) {
         {"GET /v1/ping HTTP/1.1\r\nHost: korvi\rX: y\r\n\r\n", 400},
         {login + "Content-Length : 90\r\n\r\n{}", 400},
         {login + "Content-Length: +2\r\n\r\n{}", 400},
+        {login + "(X): y\r\n\r\n", 400},
+        {login + QByteArray("X\0: y\r\n\r\n", 10), 400},
+        {login + QByteArray("X: a\0b\r\n\r\n", 11), 400},
+        {"GET /v1/ping HTTP/1.9\r\n\r\n", 505},
+        {"GET /v1/ping HTTP/2.0\r\n\r\n", 505},
         // An upload's limit is the upload route's alone.
         {login + "Content-Type: multipart/form-data; boundary=cut\r\nContent-Length: 1000000\r\n\r\n", 413},
     };
@@ -35,19 +40,16 @@ TEST(Connections, MalformedFramingIsRefusedAndTheConnectionClosed) {
     EXPECT_EQ(client.reply().status, 200);
 }
 
-TEST(Connections, TheUploadRouteTakesMoreThanAJsonBody) {
+TEST(Connections, EveryRouteOfTheApiButTheUploadTakesOnlyAJsonObject) {
     const LocalServer server;
-    const QByteArray png = QByteArray::fromHex("89504e470d0a1a0a0000000d494844520000000800000008") +
-                           QByteArray(200'000, '\0'); // only the header is looked at
-    const auto upload =
-        server.send("POST", "/v1/user/createThumbnail", "multipart/form-data; boundary=cut",
-                    "--cut\r\nContent-Disposition: form-data; name=\"profileAvatar\"\r\n\r\n" + png + "\r\n--cut--\r\n",
-                    server.signIn("Ann").token);
-    ASSERT_EQ(upload.status, 200);
-    EXPECT_EQ(server.request("GET", jsonField<QString>(upload.body, "data").mid(server.url().size())).bytes, png);
+    const QString token = server.signIn("Ann").token;
+    for (const QByteArray& body : {QByteArray("not json"), QByteArray("[1]"), QByteArray("{\"a\":")})
+        for (const char* path : {"/v1/game/endgame", "/v1/user"})
+            EXPECT_EQ(server.send("PUT", path, "application/json", body, token).status, 400) << path << body.data();
+    EXPECT_EQ(server.send("PUT", "/v1/game/endgame", "application/json", "{}", token).status, 200);
 }
 
-TEST(Connections, OnlyAConnectionThatIsSlowToSendItsRequestIsClosed) {
+TEST(Connections, AConnectionThatIsSlowOrIdleIsClosedButAWebSocketIsNot) {
     const ServerWithOptions server({"--request-timeout", "1"});
     RawHttp between(server.url());
     between.send(ping);
@@ -66,31 +68,68 @@ TEST(Connections, OnlyAConnectionThatIsSlowToSendItsRequestIsClosed) {
     EXPECT_TRUE(silent.waitForClose());
     EXPECT_EQ(silent.reply().status, 408);
 
-    // Both have been idle for longer than the time-out by now, which is no reason to close them.
+    // One that waits for its next request is closed with no reply, which its client could take for another's.
+    EXPECT_TRUE(between.waitForClose());
+    EXPECT_EQ(between.reply().status, 0);
     EXPECT_FALSE(waitUntil([&] { return push.state() != QAbstractSocket::ConnectedState; }, 200));
-    between.send(ping);
-    EXPECT_EQ(between.reply().status, 200);
 }
 
 TEST(Connections, OneClientHoldsALimitedNumberOfConnections) {
     constexpr int mostPerClient = 64; // the server's limit
     const LocalServer server;
     std::vector<std::unique_ptr<RawHttp>> held;
-    for (int count = 0; count < mostPerClient; ++count) held.push_back(std::make_unique<RawHttp>(server.url()));
-    RawHttp extra(server.url());
+    for (int count = 0; count < mostPerClient; ++count) {
+        held.push_back(std::make_unique<RawHttp>(server.url(), QHostAddress(count % 2 ? "127.0.0.1" : "127.0.0.2")));
+        held.back()->send("GET /v1/ping HTTP/1.1\r\n"); // and then no more for a while
+    }
+    RawHttp extra(server.url(), QHostAddress("127.0.0.3")); // all loopback addresses are one machine
     EXPECT_TRUE(extra.waitForClose());
-    held.back()->send(ping);
+    held.back()->send("\r\n");
     EXPECT_EQ(held.back()->reply().status, 200);
 
-    held.clear();
-    const auto served = [&] {
-        RawHttp again(server.url());
-        again.send(ping);
-        return again.reply().status == 200;
-    };
-    bool isServed = false;
-    for (int tries = 0; tries < 100 && !isServed; ++tries) isServed = served(); // until the server has seen them go
-    EXPECT_TRUE(isServed);
+    // Now that one waits for its next request, a new connection takes its place.
+    RawHttp next(server.url());
+    next.send(ping);
+    EXPECT_EQ(next.reply().status, 200);
+    EXPECT_TRUE(held.back()->waitForClose());
+    held.front()->send("\r\n");
+    EXPECT_EQ(held.front()->reply().status, 200);
+}
+
+/// A text frame as a client sends it, masked as it must, or not.
+QByteArray clientFrame(const QByteArray& text, bool isMasked) {
+    const QByteArray mask = "\x01\x02\x03\x04";
+    constexpr int twoByteLength = 126;
+    const bool isLong = text.size() >= twoByteLength;
+    QByteArray frame =
+        "\x81" + QByteArray(1, static_cast<char>((isMasked ? 0x80 : 0) | (isLong ? twoByteLength : text.size())));
+    if (isLong) frame += QByteArray(1, static_cast<char>(text.size() >> 8)) + static_cast<char>(text.size() & 0xff);
+    if (!isMasked) return frame + text;
+    frame += mask;
+    for (qsizetype index = 0; index < text.size(); ++index) frame += text[index] ^ mask[index % mask.size()];
+    return frame;
+}
+
+TEST(Connections, AWebSocketEndsAtTheFirstFrameThatItsClientSendsUnmasked) {
+    const LocalServer server;
+    const QByteArray upgrade = "GET /socket.io/?EIO=4&transport=websocket HTTP/1.1\r\nHost: korvi\r\nUpgrade: websocket"
+                               "\r\nConnection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                               "Sec-WebSocket-Version: 13\r\n\r\n";
+    const QByteArray protocolError("\x88\x02\x03\xea", 4); // a close frame with status 1002
+    for (const bool isMasked : {true, false}) {
+        RawHttp client(server.url());
+        const auto hasCome = [&](const QByteArray& part) {
+            return waitUntil([&] { return client.socket.peek(1 << 16).contains(part); }, 10'000);
+        };
+        client.send(upgrade);
+        ASSERT_TRUE(hasCome("\"upgrades\""));
+        // A frame of some length first, whose header comes a byte at a time.
+        for (const char byte : clientFrame(QByteArray(200, 'x'), true).left(8)) client.send(QByteArray(1, byte));
+        client.send(clientFrame(QByteArray(200, 'x'), true).mid(8) + clientFrame("40", isMasked));
+        const QByteArray answer = "Not signed in"; // to its "40"
+        EXPECT_TRUE(hasCome(isMasked ? answer : protocolError));
+        EXPECT_FALSE(client.socket.peek(1 << 16).contains(isMasked ? protocolError : answer));
+    }
 }
 
 } // namespace

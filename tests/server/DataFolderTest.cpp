@@ -27,7 +27,7 @@ protected:
 TEST_F(DataFolder, EveryFileAndFolderThatTheServerWritesIsTheOwnersAlone) {
     LocalServer server; // in a folder that was there before
     const auto writeFiles = [&] {
-        const QByteArray png = QByteArray::fromHex("89504e470d0a1a0a0000000d494844520000000800000008");
+        const QByteArray png = onePixelPng();
         server.send("POST", "/v1/user/createThumbnail", "multipart/form-data; boundary=cut",
                     "--cut\r\nContent-Disposition: form-data; name=\"profileAvatar\"\r\n\r\n" + png + "\r\n--cut--\r\n",
                     server.signIn("Ann").token);

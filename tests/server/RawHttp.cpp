@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 
 #include <poll.h>
+#include <sys/resource.h>
 
 namespace korvi::test {
 
@@ -16,8 +17,9 @@ bool waitUntil(const std::function<bool()>& condition, int limit) {
     return condition();
 }
 
-RawHttp::RawHttp(const QString& serverUrl) {
+RawHttp::RawHttp(const QString& serverUrl, const QHostAddress& from) {
     const QUrl url(serverUrl);
+    if (!from.isNull()) socket.bind(from);
     socket.connectToHost(url.host(), static_cast<quint16>(url.port()));
     socket.waitForConnected();
 }
@@ -65,13 +67,33 @@ std::pair<int, QString> startRefused(const QStringList& options) {
     return {server.exitCode(), server.readAllStandardError()};
 }
 
-ServerWithOptions::ServerWithOptions(const QStringList& options) {
+ServerWithOptions::ServerWithOptions(const QStringList& options, int descriptorLimit) {
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (descriptorLimit > 0)
+        process_.setChildProcessModifier([descriptorLimit] {
+            const rlimit limit{static_cast<rlim_t>(descriptorLimit), static_cast<rlim_t>(descriptorLimit)};
+            setrlimit(RLIMIT_NOFILE, &limit);
+        });
     process_.start(programPath("korvi-server"),
                    QStringList{"--data", dataFolder(), "--listen", "127.0.0.1:0"} + options);
     while (!process_.canReadLine())
         if (!process_.waitForReadyRead(-1)) throw std::runtime_error("korvi-server did not start");
     url_ = QString(process_.readLine()).trimmed().section(' ', -1);
+}
+
+int ServerWithOptions::descriptors() const {
+    return static_cast<int>(QDir(QString("/proc/%1/fd").arg(process_.processId()))
+                                .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+                                .size());
+}
+
+qint64 ServerWithOptions::memory(const char* figure) const {
+    QFile status(QString("/proc/%1/status").arg(process_.processId()));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(QByteArray(figure) + ':'))
+            return line.mid(line.indexOf(':') + 1).trimmed().split(' ')[0].toLongLong();
+    return -1;
 }
 
 ServerWithOptions::~ServerWithOptions() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHostAddress>
 #include <QProcess>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -20,7 +21,8 @@ public:
         QByteArray body;
     };
 
-    explicit RawHttp(const QString& serverUrl);
+    /// From that loopback address, such as 127.0.0.2, when one is given.
+    explicit RawHttp(const QString& serverUrl, const QHostAddress& from = {});
 
     void send(const QByteArray& bytes) { socket.write(bytes), socket.flush(); }
     /// The next reply, read to the end of its body.
@@ -34,18 +36,29 @@ public:
     QTcpSocket socket;
 };
 
+/// A whole PNG picture of one red pixel, which an upload takes.
+inline QByteArray onePixelPng() {
+    return QByteArray::fromHex("89504e470d0a1a0a0000000d4948445200000001000000010802000000907753de0000000c49444154789c6"
+                               "3f8cfc0000003010100c9fe92ef0000000049454e44ae426082");
+}
+
 /// Starts `korvi-server` on an empty data folder with options that it should refuse. Gives its exit code, -1 when it
 /// started all the same, and what it wrote to stderr.
 std::pair<int, QString> startRefused(const QStringList& options);
 
-/// A `korvi-server` of its own on an empty data folder, with options that `LocalServer` does not give.
+/// A `korvi-server` of its own on an empty data folder, with options that `LocalServer` does not give, and when one is
+/// given, a lower limit of file descriptors than this process has.
 class ServerWithOptions {
 public:
-    explicit ServerWithOptions(const QStringList& options);
+    explicit ServerWithOptions(const QStringList& options, int descriptorLimit = 0);
     ~ServerWithOptions();
 
     const QString& url() const { return url_; }
     QString dataFolder() const { return folder_.path(); }
+    /// The descriptors that it has open.
+    int descriptors() const;
+    /// A figure of its /proc status, such as "VmRSS", in KiB.
+    qint64 memory(const char* figure) const;
 
 private:
     QTemporaryDir folder_;
