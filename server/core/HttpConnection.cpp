@@ -49,11 +49,17 @@ HttpConnection::HttpConnection(QTcpSocket& socket, const Handlers& handlers)
 
 HttpConnection::~HttpConnection() = default;
 
-std::optional<std::chrono::milliseconds> HttpConnection::idleTime() const {
-    if (isStopped_ || file_ || socket_.state() != QAbstractSocket::ConnectedState || socket_.bytesAvailable() > 0 ||
-        socket_.bytesToWrite() > 0)
-        return std::nullopt;
-    return std::chrono::milliseconds(quiet_.elapsed());
+std::optional<std::chrono::milliseconds> HttpConnection::quietTime() const {
+    constexpr int graceShare = 6; // of the time-out
+    const std::chrono::milliseconds quiet(quiet_.elapsed());
+    if (isStopped_ || socket_.state() != QAbstractSocket::ConnectedState) return std::nullopt;
+    if (isIdle() || quiet >= handlers_.requestTimeout / graceShare) return quiet;
+    return std::nullopt;
+}
+
+bool HttpConnection::isIdle() const {
+    return !isStopped_ && !file_ && socket_.state() == QAbstractSocket::ConnectedState &&
+           socket_.bytesAvailable() == 0 && socket_.bytesToWrite() == 0;
 }
 
 void HttpConnection::readRequests() {
@@ -149,7 +155,7 @@ void HttpConnection::watchTime() {
         if (clock->isValid())
             left = std::min(left.value_or(handlers_.requestTimeout.count()),
                             handlers_.requestTimeout.count() - clock->elapsed());
-    if (hasAnswered_ && idleTime()) left = handlers_.requestTimeout.count() - quiet_.elapsed();
+    if (hasAnswered_ && isIdle()) left = handlers_.requestTimeout.count() - quiet_.elapsed();
     if (!left) return deadline_.stop();
     deadline_.start(static_cast<int>(std::max<qint64>(0, *left)));
 }
@@ -171,7 +177,7 @@ void HttpConnection::timeOut() {
     if (isLate(progressed_)) return refuse(Failure(408, "The request took too long"));
     // Between requests a 408 could cross a request that the client has just sent, and be taken for its reply; a
     // client sees a connection closed before its request was read as one to try again on a new connection.
-    if (hasAnswered_ && isLate(quiet_) && idleTime()) {
+    if (hasAnswered_ && isLate(quiet_) && isIdle()) {
         stop();
         return socket_.disconnectFromHost();
     }

@@ -57,11 +57,15 @@ public:
     HttpConnection(QTcpSocket& socket, const Handlers& handlers);
     ~HttpConnection() override;
 
-    /// How long the connection has waited for a request with none of it come and nothing on its way out; none while
-    /// it does anything, or after it has been stopped.
-    std::optional<std::chrono::milliseconds> idleTime() const;
+    /// How long no byte has come or gone, when the connection may make room for another: at once when it waits for a
+    /// request with none of it come and nothing on its way out, since it holds nothing; after a sixth of the time-out
+    /// when a request or a reply is under way, which a phone's link may pause for a moment but a client that takes or
+    /// brings nothing does for longer. None after it has been stopped.
+    std::optional<std::chrono::milliseconds> quietTime() const;
 
 private:
+    /// Waiting for a request with none of it come and nothing on its way out.
+    bool isIdle() const;
     void readRequests();
     /// Not while the socket closes, nor while the client leaves too much of its replies untaken.
     bool isReading() const;

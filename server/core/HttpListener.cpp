@@ -91,13 +91,13 @@ bool HttpListener::makeRoom(const std::function<bool(const Held&)>& counts) {
     std::optional<std::chrono::milliseconds> longest;
     auto chosen = held_.end();
     for (auto held = held_.begin(); held != held_.end(); ++held) {
-        const auto idle = held->http && counts(*held) ? held->http->idleTime() : std::nullopt;
-        if (idle && (!longest || *idle > *longest)) longest = idle, chosen = held;
+        const auto quiet = held->http && counts(*held) ? held->http->quietTime() : std::nullopt;
+        if (quiet && (!longest || *quiet > *longest)) longest = quiet, chosen = held;
     }
     if (chosen == held_.end()) return false;
     QTcpSocket* const socket = chosen->socket;
     held_.erase(chosen);
-    socket->abort(); // it holds nothing, and its client opens another when it has more to ask
+    socket->abort(); // its client opens another when it has more to ask, or takes again what it left
     return true;
 }
 

@@ -41,7 +41,8 @@ public:
     /// The last connection of any kind has ended.
     std::function<void()> onDeserted;
     /// Of all clients together. At the limit, whether its own or the client's, a new connection takes the place of
-    /// the one that has waited longest for its next request, or is closed unanswered when none waits.
+    /// the HTTP connection that has been quiet longest (`HttpConnection::quietTime`), or is closed unanswered when none
+    /// may make room.
     int maxConnections = connectionsAllowedByDescriptors();
 
 private:
@@ -53,7 +54,7 @@ private:
 
     void accept(QTcpSocket& socket);
     void acceptWebSocket(QWebSocket& socket);
-    /// Closes the connection, of those that `counts`, that has been idle the longest. False when none is idle.
+    /// Closes the connection, of those that `counts`, that has been quiet the longest. False when none may make room.
     bool makeRoom(const std::function<bool(const Held&)>& counts);
 
     std::vector<Held> held_;

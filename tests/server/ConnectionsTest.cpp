@@ -75,8 +75,8 @@ TEST(Connections, AConnectionThatIsSlowOrIdleIsClosedButAWebSocketIsNot) {
 }
 
 TEST(Connections, OneClientHoldsALimitedNumberOfConnections) {
-    constexpr int mostPerClient = 64; // the server's limit
-    const LocalServer server;
+    constexpr int mostPerClient = 64;                               // the server's limit
+    const ServerWithOptions server({"--request-timeout", "86400"}); // so that a request under way is never too quiet
     std::vector<std::unique_ptr<RawHttp>> held;
     for (int count = 0; count < mostPerClient; ++count) {
         held.push_back(std::make_unique<RawHttp>(server.url(), QHostAddress(count % 2 ? "127.0.0.1" : "127.0.0.2")));

@@ -72,10 +72,10 @@ QString idOfAnn(const QString& serverUrl) {
 }
 
 TEST(Limits, RepliesThatAreNotTakenHoldABoundedAmountOfMemory) {
-    constexpr int readers = 60;              // fewer than one client may hold
+    constexpr int readers = 64;              // as many as one client may hold
     constexpr qint64 pictureBytes = 8 << 20; // as an older server kept an upload
-    constexpr qint64 mostGrowth = 96 << 10;  // KiB; each reply whole would take 480 MiB
-    const ServerWithOptions server({});
+    constexpr qint64 mostGrowth = 96 << 10;  // KiB; each reply whole would take 512 MiB
+    const ServerWithOptions server({"--request-timeout", "3"});
     const QString path = "/avatars/" + idOfAnn(server.url()) + ".png";
     QDir(server.dataFolder()).mkpath("avatars");
     QFile picture(server.dataFolder() + path);
@@ -86,7 +86,7 @@ TEST(Limits, RepliesThatAreNotTakenHoldABoundedAmountOfMemory) {
     const qint64 before = server.memory("VmRSS");
     std::vector<std::unique_ptr<RawHttp>> deaf;
     for (int count = 0; count < readers; ++count) {
-        deaf.push_back(std::make_unique<RawHttp>(server.url()));
+        deaf.push_back(std::make_unique<RawHttp>(server.url(), QHostAddress("127.0.0.2")));
         deaf.back()->socket.setReadBufferSize(1 << 10); // and then takes nothing
         deaf.back()->send("GET " + path.toUtf8() + " HTTP/1.1\r\n\r\n");
     }
@@ -94,17 +94,19 @@ TEST(Limits, RepliesThatAreNotTakenHoldABoundedAmountOfMemory) {
         return std::all_of(deaf.begin(), deaf.end(),
                            [](const auto& client) { return client->socket.bytesAvailable(); });
     });
-    RawHttp honest(server.url());
-    honest.send(ping);
-    EXPECT_EQ(honest.reply().status, 200);
     const qint64 peak = server.memory("VmHWM");
     std::printf("memory %lld KiB before, peak %lld KiB\n", static_cast<long long>(before),
                 static_cast<long long>(peak));
     EXPECT_LT(peak - before, mostGrowth);
 
-    RawHttp reader(server.url()); // and one that does take it gets all of it
-    reader.send("GET " + path.toUtf8() + " HTTP/1.1\r\n\r\n");
-    EXPECT_EQ(reader.reply().body.size(), pictureBytes);
+    // One that takes nothing yields its place to another client of the same machine, which gets all of it.
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            RawHttp reader(server.url());
+            reader.send("GET " + path.toUtf8() + " HTTP/1.1\r\n\r\n");
+            return reader.reply().body.size() == pictureBytes;
+        },
+        2000)); // milliseconds: before the time-out would cut it off anyway
 }
 
 } // namespace
