@@ -3,6 +3,8 @@
 #include <QTcpSocket>
 #include <QtEndian>
 
+#include <algorithm>
+
 #include <linux/sockios.h>
 #include <linux/tcp.h>
 #include <netinet/in.h>
@@ -17,6 +19,10 @@ constexpr qint64 maskBytes = 4;
 constexpr quint8 twoByteLength = 126, eightByteLength = 127;
 /// The close frame of a protocol error (status 1002), as a server sends it: unmasked.
 constexpr char protocolError[] = {'\x88', '\x02', '\x03', '\xea'};
+
+/// The states of a TCP connection (Linux's numbers) once the peer's FIN has come: close-wait, last-ack, closing and
+/// time-wait.
+constexpr quint8 afterPeersEnd[] = {8, 9, 11, 6};
 
 /// Of the extended payload length, from the second byte of the header.
 qint64 lengthBytesOf(quint8 second) {
@@ -57,7 +63,7 @@ void ClientFrames::check() {
             continue;
         }
         const qint64 at = nextFrame_ + header_.size() - start;
-        if (taken < 0 || at < 0) return refuse(); // a byte of its header went unseen, which must not pass either
+        if (taken < 0 || at < 0) return loseTrack();
         if (at >= waiting) return;
         header_ += socket_.peek(std::min(waiting, at + wanted)).mid(at);
         if (header_.size() >= 2 && !(static_cast<quint8>(header_[1]) & maskBit)) return refuse();
@@ -76,10 +82,20 @@ qint64 ClientFrames::bytesTaken() const {
             ioctl(descriptor, SIOCINQ, &waiting) != 0 ||
             getsockopt(descriptor, IPPROTO_TCP, TCP_INFO, &after, &size) != 0)
             return -1;
-        if (before.tcpi_bytes_received == after.tcpi_bytes_received)
-            return static_cast<qint64>(after.tcpi_bytes_received) - waiting;
+        if (before.tcpi_bytes_received != after.tcpi_bytes_received) continue;
+        // A FIN that has come is counted as received, as a byte of its own, but not as waiting.
+        const bool hasEnded =
+            std::find(std::begin(afterPeersEnd), std::end(afterPeersEnd), after.tcpi_state) != std::end(afterPeersEnd);
+        return static_cast<qint64>(after.tcpi_bytes_received) - (hasEnded ? 1 : 0) - waiting;
     }
     return -1;
+}
+
+/// Only what the kernel tells could bring it about, not what the client sends: the check ends, and the connection is
+/// left to the WebSocket, rather than cut off on a guess.
+void ClientFrames::loseTrack() {
+    qWarning("lost track of a WebSocket's frames; those that follow are not checked");
+    disconnect(&socket_, nullptr, this, nullptr);
 }
 
 /// What comes from then on is thrown away before the WebSocket, which reads later, can take it.

@@ -23,6 +23,7 @@ private:
     /// What has been read from the socket since it was made; -1 when the kernel does not say.
     qint64 bytesTaken() const;
     void refuse();
+    void loseTrack();
 
     QTcpSocket& socket_;
     /// Where the frame under way begins, counted in the bytes received since the connection was made.

@@ -4,6 +4,8 @@
 #include <QWebSocket>
 #include <gmock/gmock.h>
 
+#include <sys/socket.h>
+
 namespace korvi::test {
 namespace {
 
@@ -116,7 +118,11 @@ TEST(Connections, AWebSocketEndsAtTheFirstFrameThatItsClientSendsUnmasked) {
                                "\r\nConnection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
                                "Sec-WebSocket-Version: 13\r\n\r\n";
     const QByteArray protocolError("\x88\x02\x03\xea", 4); // a close frame with status 1002
-    for (const bool isMasked : {true, false}) {
+    struct Case {
+        bool isMasked;
+        bool endsSending; // right after its frame, which must still be taken
+    };
+    for (const auto& [isMasked, endsSending] : {Case{true, false}, Case{true, true}, Case{false, false}}) {
         RawHttp client(server.url());
         const auto hasCome = [&](const QByteArray& part) {
             return waitUntil([&] { return client.socket.peek(1 << 16).contains(part); }, 10'000);
@@ -126,9 +132,10 @@ TEST(Connections, AWebSocketEndsAtTheFirstFrameThatItsClientSendsUnmasked) {
         // A frame of some length first, whose header comes a byte at a time.
         for (const char byte : clientFrame(QByteArray(200, 'x'), true).left(8)) client.send(QByteArray(1, byte));
         client.send(clientFrame(QByteArray(200, 'x'), true).mid(8) + clientFrame("40", isMasked));
+        if (endsSending) shutdown(static_cast<int>(client.socket.socketDescriptor()), SHUT_WR);
         const QByteArray answer = "Not signed in"; // to its "40"
-        EXPECT_TRUE(hasCome(isMasked ? answer : protocolError));
-        EXPECT_FALSE(client.socket.peek(1 << 16).contains(isMasked ? protocolError : answer));
+        EXPECT_TRUE(hasCome(isMasked ? answer : protocolError)) << endsSending;
+        EXPECT_FALSE(client.socket.peek(1 << 16).contains(isMasked ? protocolError : answer)) << endsSending;
     }
 }
 
