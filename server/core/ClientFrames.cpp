@@ -19,6 +19,9 @@ constexpr qint64 maskBytes = 4;
 constexpr quint8 twoByteLength = 126, eightByteLength = 127;
 /// The close frame of a protocol error (status 1002), as a server sends it: unmasked.
 constexpr char protocolError[] = {'\x88', '\x02', '\x03', '\xea'};
+/// Bytes. No connection carries a frame this long, which the WebSocket would refuse as too large anyway; and the count
+/// of where the next frame begins must not run past what it can hold.
+constexpr qint64 longestFrame = qint64(1) << 62;
 
 /// The states of a TCP connection (Linux's numbers) once the peer's FIN has come: close-wait, last-ack, closing and
 /// time-wait.
@@ -54,6 +57,9 @@ void ClientFrames::check() {
     const qint64 taken = bytesTaken();
     const qint64 waiting = socket_.bytesAvailable();
     const qint64 start = taken - waiting; // in the stream, of what waits to be read
+    // Peeked once, when a header is first due: a peek for each header would copy all that lies before it again, which
+    // a buffer full of small frames would make a long stall.
+    QByteArray seen;
     while (true) {
         const qint64 lengthBytes = header_.size() < 2 ? 0 : lengthBytesOf(static_cast<quint8>(header_[1]));
         const qint64 wanted = 2 + lengthBytes - header_.size();
@@ -65,9 +71,11 @@ void ClientFrames::check() {
         const qint64 at = nextFrame_ + header_.size() - start;
         if (taken < 0 || at < 0) return loseTrack();
         if (at >= waiting) return;
-        header_ += socket_.peek(std::min(waiting, at + wanted)).mid(at);
+        if (seen.isEmpty()) seen = socket_.peek(waiting);
+        header_ += seen.mid(at, wanted);
         if (header_.size() >= 2 && !(static_cast<quint8>(header_[1]) & maskBit)) return refuse();
-        if (header_.size() == 2 + 8 && payloadOf(header_) < 0) return refuse(); // the top bit of its length was set
+        // The top bit of its length was set, or it is longer than any.
+        if (header_.size() == 2 + 8 && (payloadOf(header_) < 0 || payloadOf(header_) > longestFrame)) return refuse();
     }
 }
 

@@ -98,18 +98,8 @@ TEST(Connections, OneClientHoldsALimitedNumberOfConnections) {
     EXPECT_EQ(held.front()->reply().status, 200);
 }
 
-/// A text frame as a client sends it, masked as it must, or not.
-QByteArray clientFrame(const QByteArray& text, bool isMasked) {
-    const QByteArray mask = "\x01\x02\x03\x04";
-    constexpr int twoByteLength = 126;
-    const bool isLong = text.size() >= twoByteLength;
-    QByteArray frame =
-        "\x81" + QByteArray(1, static_cast<char>((isMasked ? 0x80 : 0) | (isLong ? twoByteLength : text.size())));
-    if (isLong) frame += QByteArray(1, static_cast<char>(text.size() >> 8)) + static_cast<char>(text.size() & 0xff);
-    if (!isMasked) return frame + text;
-    frame += mask;
-    for (qsizetype index = 0; index < text.size(); ++index) frame += text[index] ^ mask[index % mask.size()];
-    return frame;
+bool hasCome(RawHttp& client, const QByteArray& part) {
+    return waitUntil([&] { return client.socket.peek(1 << 16).contains(part); }, 10'000);
 }
 
 TEST(Connections, AWebSocketEndsAtTheFirstFrameThatItsClientSendsUnmasked) {
@@ -124,19 +114,26 @@ TEST(Connections, AWebSocketEndsAtTheFirstFrameThatItsClientSendsUnmasked) {
     };
     for (const auto& [isMasked, endsSending] : {Case{true, false}, Case{true, true}, Case{false, false}}) {
         RawHttp client(server.url());
-        const auto hasCome = [&](const QByteArray& part) {
-            return waitUntil([&] { return client.socket.peek(1 << 16).contains(part); }, 10'000);
-        };
         client.send(upgrade);
-        ASSERT_TRUE(hasCome("\"upgrades\""));
+        ASSERT_TRUE(hasCome(client, "\"upgrades\""));
         // A frame of some length first, whose header comes a byte at a time.
         for (const char byte : clientFrame(QByteArray(200, 'x'), true).left(8)) client.send(QByteArray(1, byte));
         client.send(clientFrame(QByteArray(200, 'x'), true).mid(8) + clientFrame("40", isMasked));
         if (endsSending) shutdown(static_cast<int>(client.socket.socketDescriptor()), SHUT_WR);
         const QByteArray answer = "Not signed in"; // to its "40"
-        EXPECT_TRUE(hasCome(isMasked ? answer : protocolError)) << endsSending;
+        EXPECT_TRUE(hasCome(client, isMasked ? answer : protocolError)) << endsSending;
         EXPECT_FALSE(client.socket.peek(1 << 16).contains(isMasked ? protocolError : answer)) << endsSending;
     }
+
+    // A masked frame longer than any that a connection could carry: its end is past any count of the stream.
+    RawHttp client(server.url());
+    client.send(upgrade);
+    ASSERT_TRUE(hasCome(client, "\"upgrades\""));
+    client.send(QByteArray::fromHex("82ff7fffffffffffffff01020304"));
+    EXPECT_TRUE(hasCome(client, protocolError));
+    RawHttp next(server.url());
+    next.send(ping);
+    EXPECT_EQ(next.reply().status, 200);
 }
 
 } // namespace

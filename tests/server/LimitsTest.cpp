@@ -62,6 +62,24 @@ TEST(Limits, TheConnectionCapFitsTheDescriptorLimit) {
     }
 }
 
+TEST(Limits, AWebSocketClientThatSendsAFloodOfSmallFramesDoesNotHoldTheServer) {
+    constexpr int frames = 1 << 20; // each of 6 bytes: several times what the server reads of a socket at once
+    const ServerWithOptions server({});
+    RawHttp flood(server.url());
+    flood.send(
+        "GET /push?token=a-device-of-the-flood HTTP/1.1\r\nHost: korvi\r\nUpgrade: websocket\r\n"
+        "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    ASSERT_TRUE(waitUntil([&] { return flood.socket.peek(1 << 16).contains("ready"); }));
+    const QByteArray emptyPong = clientFrame({}, true, '\x8a');
+    flood.send(emptyPong.repeated(frames) + clientFrame("through", true, '\x89'));
+
+    // The flood is through, and its ping answered, well within the wait; and the server still answers others.
+    EXPECT_TRUE(waitUntil([&] { return flood.socket.peek(1 << 16).contains("\x8a\x07through"); }));
+    RawHttp honest(server.url());
+    honest.send(ping);
+    EXPECT_EQ(honest.reply().status, 200);
+}
+
 /// The sign-in of a guest, and the user's id.
 QString idOfAnn(const QString& serverUrl) {
     const QByteArray body = R"({"name":"Ann","socialId":"Ann","deviceToken":"","loginType":3})";

@@ -17,6 +17,20 @@ bool waitUntil(const std::function<bool()>& condition, int limit) {
     return condition();
 }
 
+QByteArray clientFrame(const QByteArray& payload, bool isMasked, char first) {
+    const QByteArray mask = "\x01\x02\x03\x04";
+    constexpr int twoByteLength = 126;
+    const bool isLong = payload.size() >= twoByteLength;
+    QByteArray frame(1, first);
+    frame += static_cast<char>((isMasked ? 0x80 : 0) | (isLong ? twoByteLength : payload.size()));
+    if (isLong)
+        frame += QByteArray(1, static_cast<char>(payload.size() >> 8)) + static_cast<char>(payload.size() & 0xff);
+    if (!isMasked) return frame + payload;
+    frame += mask;
+    for (qsizetype index = 0; index < payload.size(); ++index) frame += payload[index] ^ mask[index % mask.size()];
+    return frame;
+}
+
 RawHttp::RawHttp(const QString& serverUrl, const QHostAddress& from) {
     const QUrl url(serverUrl);
     if (!from.isNull()) socket.bind(from);

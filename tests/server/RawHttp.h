@@ -36,6 +36,10 @@ public:
     QTcpSocket socket;
 };
 
+/// A WebSocket frame as a client sends it, masked as it must be, or not; `first` is its first byte (a whole text
+/// frame by default). Of fewer than 64 KiB.
+QByteArray clientFrame(const QByteArray& payload, bool isMasked = true, char first = '\x81');
+
 /// A whole PNG picture of one red pixel, which an upload takes.
 inline QByteArray onePixelPng() {
     return QByteArray::fromHex("89504e470d0a1a0a0000000d4948445200000001000000010802000000907753de0000000c49444154789c6"
