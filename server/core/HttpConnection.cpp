@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <optional>
 
+#include <sys/ioctl.h>
+
 namespace korvi::server {
 namespace {
 
@@ -23,6 +25,12 @@ QByteArray headOf(const Reply& reply, qint64 length, bool isLast, std::chrono::m
            "\r\nContent-Type: " + reply.contentType + "\r\nContent-Length: " + QByteArray::number(length) +
            (isLast ? "\r\nConnection: close" : "\r\nKeep-Alive: timeout=" + QByteArray::number(seconds)) +
            "\r\nX-Content-Type-Options: nosniff\r\n\r\n";
+}
+
+/// Bytes have come that the socket has not yet read: a request that its client has sent, though none of it is read.
+bool hasUnread(const QTcpSocket& socket) {
+    int waiting = 0;
+    return ioctl(static_cast<int>(socket.socketDescriptor()), FIONREAD, &waiting) == 0 && waiting > 0;
 }
 
 } // namespace
@@ -52,14 +60,14 @@ HttpConnection::~HttpConnection() = default;
 std::optional<std::chrono::milliseconds> HttpConnection::quietTime() const {
     constexpr int graceShare = 6; // of the time-out
     const std::chrono::milliseconds quiet(quiet_.elapsed());
-    if (isStopped_ || socket_.state() != QAbstractSocket::ConnectedState) return std::nullopt;
+    if (isStopped_ || socket_.state() != QAbstractSocket::ConnectedState || hasUnread(socket_)) return std::nullopt;
     if (isIdle() || quiet >= handlers_.requestTimeout / graceShare) return quiet;
     return std::nullopt;
 }
 
 bool HttpConnection::isIdle() const {
     return !isStopped_ && !file_ && socket_.state() == QAbstractSocket::ConnectedState &&
-           socket_.bytesAvailable() == 0 && socket_.bytesToWrite() == 0;
+           socket_.bytesAvailable() == 0 && socket_.bytesToWrite() == 0 && !hasUnread(socket_);
 }
 
 void HttpConnection::readRequests() {

@@ -64,7 +64,7 @@ public:
     std::optional<std::chrono::milliseconds> quietTime() const;
 
 private:
-    /// Waiting for a request with none of it come and nothing on its way out.
+    /// Waiting for a request with none of it come, not even unread, and nothing on its way out.
     bool isIdle() const;
     void readRequests();
     /// Not while the socket closes, nor while the client leaves too much of its replies untaken.

@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 namespace korvi::test {
 namespace {
 
@@ -52,6 +54,31 @@ TEST(Limits, IdleConnectionsLeaveRoomForAnHonestClientWithinTheDescriptorLimit) 
         }));
         EXPECT_TRUE(honest.waitForClose(10'000));
     }
+}
+
+TEST(Limits, ARequestThatHasComeKeepsItsConnectionWhenAnotherWantsItsPlace) {
+    constexpr int mostPerClient = 64;
+    const ServerWithOptions server({"--request-timeout", "86400"}); // so that no request under way is too quiet
+    RawHttp honest(server.url());
+    honest.send(ping);
+    ASSERT_EQ(honest.reply().status, 200);
+    const int descriptors = server.descriptors();
+    std::vector<std::unique_ptr<RawHttp>> held; // each with a request under way, which no newcomer displaces
+    for (int count = 1; count < mostPerClient; ++count) {
+        held.push_back(std::make_unique<RawHttp>(server.url(), QHostAddress("127.0.0.2")));
+        held.back()->send("GET /v1/ping HTTP/1.1\r\n");
+    }
+    ASSERT_TRUE(waitUntil([&] { return server.descriptors() >= descriptors + mostPerClient - 1; }));
+    honest.send(ping); // and by its answer the server has read what the others sent
+    ASSERT_EQ(honest.reply().status, 200);
+
+    // The honest client's next request and a newcomer arrive while the server is busy elsewhere.
+    kill(static_cast<pid_t>(server.processId()), SIGSTOP);
+    honest.send(ping);
+    RawHttp newcomer(server.url(), QHostAddress("127.0.0.3"));
+    kill(static_cast<pid_t>(server.processId()), SIGCONT);
+    EXPECT_EQ(honest.reply().status, 200);
+    EXPECT_TRUE(newcomer.waitForClose());
 }
 
 TEST(Limits, TheConnectionCapFitsTheDescriptorLimit) {

@@ -59,6 +59,7 @@ public:
 
     const QString& url() const { return url_; }
     QString dataFolder() const { return folder_.path(); }
+    qint64 processId() const { return process_.processId(); }
     /// The descriptors that it has open.
     int descriptors() const;
     /// A figure of its /proc status, such as "VmRSS", in KiB.
