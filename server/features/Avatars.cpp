@@ -11,7 +11,10 @@
 namespace korvi::server {
 namespace {
 
-constexpr int longestSide = 4096; // pixels, of an upload
+/// Pixels, of an upload: four times what a game sends. Decoding one costs its area times 8 bytes (16 bits to a channel)
+/// at most, 8 MiB, and a few hundredths of a second; a picture of 4096 would cost 128 MiB and over half a second, each
+/// time any player uploads it.
+constexpr int longestSide = 1024;
 /// The game shows a player's picture at most this large, and sends its own at this size: a larger upload is kept
 /// only at this size, so that no picture costs a player who downloads it more than the game needs.
 constexpr int shownSide = 256; // pixels

@@ -37,8 +37,8 @@ TEST(Avatars, AnUploadIsKeptAsAWholePictureNoLargerThanTheGameShowsIt) {
     };
     QImage red(8, 8, QImage::Format_RGB32);
     red.fill(Qt::red);
-    const QByteArray large = pngOf(noise(1500, 750));
-    ASSERT_GT(large.size(), 3'000'000);
+    const QByteArray large = pngOf(noise(1024, 512));
+    ASSERT_GT(large.size(), 1'500'000);
     struct Case {
         const char* what;
         QByteArray bytes;
@@ -50,7 +50,7 @@ TEST(Avatars, AnUploadIsKeptAsAWholePictureNoLargerThanTheGameShowsIt) {
         {"cut short", large.left(large.size() / 2), {}},
         {"with more behind it", pngOf(red) + "more", {}},
         {"only a header", QByteArray::fromHex("89504e470d0a1a0a0000000d494844520000000800000008"), {}},
-        {"too long a side", pngOf(QImage(5000, 4, QImage::Format_RGB32)), {}},
+        {"too long a side", pngOf(QImage(1025, 4, QImage::Format_RGB32)), {}},
         {"not a PNG", "<svg/>", {}},
     };
     for (const auto& [what, bytes, kept] : cases) {
