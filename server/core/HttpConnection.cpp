@@ -60,8 +60,9 @@ HttpConnection::~HttpConnection() = default;
 std::optional<std::chrono::milliseconds> HttpConnection::quietTime() const {
     constexpr int graceShare = 6; // of the time-out
     const std::chrono::milliseconds quiet(quiet_.elapsed());
-    if (isStopped_ || socket_.state() != QAbstractSocket::ConnectedState || hasUnread(socket_)) return std::nullopt;
-    if (isIdle() || quiet >= handlers_.requestTimeout / graceShare) return quiet;
+    if (isStopped_ || socket_.state() != QAbstractSocket::ConnectedState) return std::nullopt;
+    // What has come unread makes it neither; the kernel is asked last, since this is asked of every connection.
+    if (isIdle() || (quiet >= handlers_.requestTimeout / graceShare && !hasUnread(socket_))) return quiet;
     return std::nullopt;
 }
 
