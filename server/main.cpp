@@ -115,8 +115,8 @@ void serve(const QDir& folder, const QCommandLineParser& options) {
     runUntilStopped();
 }
 
-QString runCommand(const QDir& folder, const QStringList& words) {
-    if (const auto output = Control::ask(folder, words)) return *output;
+QString runCommand(const QDir& folder, const QStringList& words, std::chrono::milliseconds wait) {
+    if (const auto output = Control::ask(folder, words, wait)) return *output;
     Server server(folder);
     server.db.transaction([&] { addFeatures(server); });
     return server.runCommand(words);
@@ -134,7 +134,8 @@ void run(const QStringList& arguments) {
         {"base-url", "The address that links and picture addresses in replies name. Default: where it listens.", "URL"},
         {"request-timeout",
          "Seconds, from 1 to 86400, in which a request must come whole or bring 500 bytes a second of it, and in "
-         "which its client must take some of the replies that wait. Default: " +
+         "which its client must take some of the replies that wait. For a command: in which the running server "
+         "must begin it, or it never will. Default: " +
              QString::number(HttpLimits::requestTimeout.count()),
          "SECONDS", QString::number(HttpLimits::requestTimeout.count())},
         {"until-deserted", "Stop when the last client has gone."},
@@ -149,7 +150,7 @@ void run(const QStringList& arguments) {
     if (parser.positionalArguments().isEmpty())
         serve(folder, parser);
     else
-        print(runCommand(folder, parser.positionalArguments()));
+        print(runCommand(folder, parser.positionalArguments(), requestTimeoutOf(parser.value("request-timeout"))));
 }
 
 } // namespace
