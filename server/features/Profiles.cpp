@@ -41,6 +41,9 @@ Reply updateUser(Server& server, const Request& request) {
 } // namespace
 
 void addProfiles(Server& server) {
+    // Older servers kept any cue that was sent, which the game sends back with every change of the account.
+    server.db.run(R"(UPDATE users SET currentCue = 0 WHERE currentCue NOT IN
+                     (SELECT value FROM json_each(iif(json_valid(boughtCues), boughtCues, '[]'))))");
     server.route("GET", "/v1/user/{}", std::bind_front(getUser, std::ref(server)));
     server.route("PUT", "/v1/user", std::bind_front(updateUser, std::ref(server)));
 }

@@ -21,6 +21,20 @@ QStringList filesHolding(const QString& folder, const QByteArray& text) {
     return holding;
 }
 
+/// Changes the stopped server's database as an older server could have left it.
+void asAnOlderServerLeftIt(const LocalServer& server, const QString& statement, const QVariantList& values) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "older");
+        db.setDatabaseName(server.dataFolder() + "/korvi.sqlite");
+        ASSERT_TRUE(db.open());
+        QSqlQuery older(db);
+        older.prepare(statement);
+        for (const QVariant& value : values) older.addBindValue(value);
+        ASSERT_TRUE(older.exec());
+    }
+    QSqlDatabase::removeDatabase("older");
+}
+
 class Accounts : public testing::Test {
 protected:
     LocalServer::Answer post(const QString& path, const Json& body, const QString& token = {}) {
@@ -191,6 +205,14 @@ TEST_F(Accounts, OnlyABoughtCueCanBeTheCurrentOne) {
     server.request("POST", "/v1/game/purchaseCue", {{"cueType", 1}}, ann.token);
     EXPECT_EQ(choose(1), 200);
     EXPECT_EQ(server.user("Ann")["currentCue"], 1);
+
+    // An older server kept any cue; the game sends back the one it is given with every change of the account.
+    server.stop();
+    asAnOlderServerLeftIt(server, "UPDATE users SET currentCue = 2147483647 WHERE id = ?", {ann.id});
+    server.start();
+    const auto served = jsonField<qint64>(server.user("Ann"), "currentCue");
+    EXPECT_EQ(served, 0);
+    EXPECT_EQ(choose(served), 200);
 }
 
 // Other players' screens show names beside their own texts.
@@ -219,18 +241,8 @@ TEST_F(Accounts, AProviderIdIsKeptOnlyAsADigestAndAnOlderRecordStillSignsIn) {
     post("socialLogin", {{"socialId", "f-new-8"}, {"loginType", 1}, {"name", "Bob"}});
     server.stop();
     EXPECT_THAT(filesHolding(server.dataFolder(), "f-new-8"), testing::IsEmpty());
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "older");
-        db.setDatabaseName(server.dataFolder() + "/korvi.sqlite");
-        ASSERT_TRUE(db.open());
-        QSqlQuery older(db);
-        older.prepare("UPDATE users SET googleId = 'g-old-7', imageUrl = ? WHERE id = ?");
-        older.addBindValue(server.url() + "/social/f-9/picture?type=square&width=256&height=256&redirect=true");
-        older.addBindValue(id);
-        ASSERT_TRUE(older.exec());
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("older");
+    asAnOlderServerLeftIt(server, "UPDATE users SET googleId = 'g-old-7', imageUrl = ? WHERE id = ?",
+                          {server.url() + "/social/f-9/picture?type=square&width=256&height=256&redirect=true", id});
 
     server.start();
     const Json user = server.user("Ann");
