@@ -128,8 +128,8 @@ void serve(const QDir& folder, const QCommandLineParser& options) {
     runUntilStopped();
 }
 
-QString runCommand(const QDir& folder, const QStringList& words) {
-    if (const auto output = Control::ask(folder, words)) return *output;
+QString runCommand(const QDir& folder, const QStringList& words, std::chrono::milliseconds wait) {
+    if (const auto output = Control::ask(folder, words, wait)) return *output;
     Server server(folder);
     server.db.transaction([&] { addFeatures(server); });
     return server.runCommand(words);
@@ -148,7 +148,7 @@ void run(const QStringList& arguments) {
         {"request-timeout",
          "Seconds, from 1 to 86400, in which a request must come whole or bring 500 bytes a second of it, in "
          "which its client must take some of the replies that wait, and for which a connection may wait for its "
-         "next request. Default: " +
+         "next request. For a command: in which the running server must begin it, or it never will. Default: " +
              QString::number(HttpLimits::requestTimeout.count()),
          "SECONDS", QString::number(HttpLimits::requestTimeout.count())},
         {"max-connections",
@@ -167,7 +167,7 @@ void run(const QStringList& arguments) {
     if (parser.positionalArguments().isEmpty())
         serve(folder, parser);
     else
-        print(runCommand(folder, parser.positionalArguments()));
+        print(runCommand(folder, parser.positionalArguments(), requestTimeoutOf(parser.value("request-timeout"))));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QLocalServer>
 
+#include <chrono>
 #include <optional>
 
 namespace korvi::server {
@@ -16,8 +17,9 @@ public:
     explicit Control(Server& server);
 
     /// The output of a command run by the server that is using the folder; empty when there is none.
-    /// Throws `std::runtime_error` when the command fails.
-    static std::optional<QString> ask(const QDir& dataFolder, const QStringList& words);
+    /// Throws `std::runtime_error` when the command fails, or when the server has not begun it within `wait`: it
+    /// then never will, so the operator may safely give it again.
+    static std::optional<QString> ask(const QDir& dataFolder, const QStringList& words, std::chrono::milliseconds wait);
 
 private:
     QLocalServer listener_;

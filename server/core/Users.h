@@ -8,8 +8,9 @@ namespace korvi::server {
 
 /// The table `users` and their sessions. Features may read and change its columns, which are named as the fields
 /// of the user record: id, email, userName, name, imageUrl, experience, gamesPlayed, gamesWon, winStreak,
-/// bestWinStreak, currentGold, totalGold, bet, currentCue, boughtCues (a JSON list), loginType; and state, which
-/// is "active", "banned" or "deleted".
+/// bestWinStreak, currentGold, totalGold, bet, currentCue, boughtCues (a JSON list), loginType; googleId and
+/// facebookId, which hold the digest of the linked provider's id, never the id; and state, which is "active",
+/// "banned" or "deleted".
 class Users {
 public:
     explicit Users(Database& database);

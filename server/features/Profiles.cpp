@@ -1,6 +1,9 @@
 #include "core/Server.h"
 #include "features/AccountFields.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 namespace korvi::server {
 namespace {
 
@@ -18,6 +21,10 @@ Reply updateUser(Server& server, const Request& request) {
         using Limits = std::numeric_limits<qint64>;
         return std::clamp<qint64>(request.integer(name, Limits::min(), Limits::max()), 0, Request::maxInt);
     };
+    // The opponent's game shows this cue, so it must be one that the player has bought.
+    const QJsonArray owned = QJsonDocument::fromJson(stored["boughtCues"].toByteArray()).array();
+    if (request.json.contains("currentCue") && !owned.contains(QJsonValue(sent("currentCue"))))
+        throw Failure(403, "You do not own this cue");
     server.db.run(
         R"(UPDATE users SET name = coalesce(nullif(?, ''), name), imageUrl = coalesce(nullif(?, ''), imageUrl),
                      currentGold = ?, totalGold = max(totalGold, ?), currentCue = ? WHERE id = ?)",
@@ -34,6 +41,9 @@ Reply updateUser(Server& server, const Request& request) {
 } // namespace
 
 void addProfiles(Server& server) {
+    // Older servers kept any cue that was sent, which the game sends back with every change of the account.
+    server.db.run(R"(UPDATE users SET currentCue = 0 WHERE currentCue NOT IN
+                     (SELECT value FROM json_each(iif(json_valid(boughtCues), boughtCues, '[]'))))");
     server.route("GET", "/v1/user/{}", std::bind_front(getUser, std::ref(server)));
     server.route("PUT", "/v1/user", std::bind_front(updateUser, std::ref(server)));
 }

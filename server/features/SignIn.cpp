@@ -15,6 +15,7 @@ public:
     explicit SignIn(Server& server) : db_(server.db), users_(server.users), push_(server.service<Push>()) {
         db_.run(R"(CREATE TABLE IF NOT EXISTS identities (
             loginType INTEGER, socialDigest TEXT, userId TEXT NOT NULL, PRIMARY KEY (loginType, socialDigest)))");
+        keepOnlyDigests();
     }
 
     Reply registerByEmail(const Request& request) {
@@ -88,9 +89,36 @@ private:
         db_.run("UPDATE users SET loginType = ?, imageUrl = iif(imageUrl = '', ?, imageUrl) WHERE id = ?",
                 {type, field::imageUrl(request), userId});
         if (type != Facebook && type != Google) return;
-        const QString column = type == Google ? "googleId" : "facebookId";
-        db_.run(QString("UPDATE users SET %1 = NULL WHERE %1 = ?").arg(column), {socialId});
-        db_.run(QString("UPDATE users SET %1 = ? WHERE id = ?").arg(column), {socialId, userId});
+        const QString column = columnOf(type);
+        db_.run(QString("UPDATE users SET %1 = NULL WHERE %1 = ?").arg(column), {digest(socialId)});
+        db_.run(QString("UPDATE users SET %1 = ? WHERE id = ?").arg(column), {digest(socialId), userId});
+    }
+
+    /// Of the account's own record; it holds the digest, which tells the game that the account is linked.
+    static QString columnOf(int type) { return type == Google ? "googleId" : "facebookId"; }
+
+    /// Older servers kept the provider ids that sign a player in as they came, and gave accounts linked with Facebook
+    /// a picture address that named the id and that nothing answered. Those are replaced here, overwriting the old
+    /// bytes, and existing sign-ins go on.
+    void keepOnlyDigests() {
+        db_.run(R"(UPDATE users SET imageUrl = ''
+                   WHERE imageUrl LIKE '%/social/%/picture?type=square&width=256&height=256&redirect=true')");
+        for (const int type : {Google, Facebook}) {
+            const QString column = columnOf(type);
+            const QList<Row> clear = db_.rows(QString("SELECT id, %1 AS socialId FROM users WHERE %1 <> '' AND %1 NOT "
+                                                      "IN (SELECT socialDigest FROM identities)")
+                                                  .arg(column));
+            if (!clear.isEmpty()) db_.run("PRAGMA secure_delete = ON");
+            for (const Row& user : clear) {
+                const QString socialDigest = digest(user["socialId"].toString());
+                db_.run("INSERT OR IGNORE INTO identities VALUES (?, ?, ?)", {type, socialDigest, user["id"]});
+                // NULL where another account has taken the identity over.
+                db_.run(QString("UPDATE users SET %1 = (SELECT socialDigest FROM identities WHERE loginType = ? AND "
+                                "socialDigest = ? AND userId = users.id) WHERE id = ?")
+                            .arg(column),
+                        {type, socialDigest, user["id"]});
+            }
+        }
     }
 
     Reply linkToCurrent(const Request& request) {

@@ -32,10 +32,11 @@ void FacebookSignInHandler::GetFacebookProfilePic(const QString& userID) {
                    }));
 }
 
+// The stand-in serves no pictures of its own: an account has the picture address that it was given, if any, and
+// anyone can fetch that.
 QString FacebookSignInHandler::publicPictureUrl(const QString& userID) {
-    auto graph = setting<QString>("account.facebookGraphUrl");
-    graph.replace("{0}", KorviPool::Pool::GameManager::MATCH_SERVER_URL());
-    return graph + userID + "/picture?type=square&width=256&height=256&redirect=true";
+    const auto account = client().account();
+    return account && account->id == userID ? account->pictureUrl : QString();
 }
 
 void FacebookSignInHandler::SignOut() {

@@ -22,7 +22,7 @@ public:
     /// A secret.
     static QString GetAccessTokenString();
     static void GetFacebookProfilePic(const QString& userID);
-    /// Where anyone can fetch that user's picture.
+    /// Where anyone can fetch that user's picture; empty when it has none.
     static QString publicPictureUrl(const QString& userID);
     static void SignOut();
 };

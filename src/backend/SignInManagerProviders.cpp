@@ -70,7 +70,8 @@ void SignInManager::OnUserInfoFetched(const Json& result) {
     player.email = jsonField(result, EMAIL_TEXT, player.email);
     if (const auto id = jsonField<std::optional<QString>>(result, ID_TEXT)) {
         player.uniqueID = *id;
-        player.imageUrl = FacebookSignInHandler::publicPictureUrl(*id);
+        if (const QString picture = FacebookSignInHandler::publicPictureUrl(*id); !picture.isEmpty())
+            player.imageUrl = picture;
     }
     Log::info("FACEBOOK USER INFO: " + jsonText(result));
     Log::info("MODIFIED TEMP USER -> FACEBOOK SIGN IN SUCCESS: " + player.playerName);

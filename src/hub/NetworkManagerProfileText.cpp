@@ -9,6 +9,18 @@ namespace {
 QString textField(QString text) { return text.replace(';', ','); }
 QString flagField(bool flag) { return flag ? "True" : "False"; }
 
+/// The opponent's device states its name here, so it is cleared as the server clears the names it keeps: of control
+/// characters and of those that turn the direction of the text after them.
+QString shownName(QString name) {
+    name.removeIf([](QChar character) {
+        const char16_t code = character.unicode();
+        return character.category() == QChar::Other_Control || code == u'\u061C' || code == u'\u200E' ||
+               code == u'\u200F' || (code >= u'\u202A' && code <= u'\u202E') ||
+               (code >= u'\u2066' && code <= u'\u2069');
+    });
+    return name;
+}
+
 /// Reads the closed fields in turn. One that is absent leaves its value alone; one that is unreadable spoils the text.
 class FieldReader {
 public:
@@ -67,6 +79,7 @@ PlayerProfilePtr NetworkManager::PlayerFromString(const QString& playerData, con
     reader.read(info.id, info.imageURL, info.imageName, info.userName, state, info.coins, info.prize, info.cue,
                 info.levelxp, info.theme, info.isPriavte, info.isTournament);
     if (reader.isSpoilt()) return nullptr;
+    info.userName = shownName(info.userName);
     info.state = static_cast<PlayerState>(state);
     info.isFriend = hasId && friendChecker && friendChecker(info.id);
     return std::make_shared<PlayerProfile>(info);

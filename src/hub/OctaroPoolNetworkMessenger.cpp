@@ -70,7 +70,6 @@ bool OctaroPoolNetworkMessenger::mayPutDownCueBall(bool isLastWord) {
 void OctaroPoolNetworkMessenger::OnSendTime(float time01, bool timerSoundCanPlay) {
     const auto cue = opponentsCue();
     if (!cue || !BallPoolGameManager::instance || time01 < 0) return;
-    gameManager()->heardOpponentClock();
     const bool heldCueBall = cue->canUpdateBallFromNetwork;
     BallPoolGameManager::instance->SetPlayTime(time01);
     if (heldCueBall && !BallPoolGameLogic::controlFromNetwork()) lastWordBy_ = time().now() + lastWordSeconds;

@@ -65,8 +65,6 @@ public:
     void SendTextMessageToOpponent(int index) { sendQuickChat(index, true); }
     void SendEmojiMessageToOpponent(int index) { sendQuickChat(index, false); }
     static bool isPlayerConnectedToTheRoom();
-    /// A clock of the opponent's turn has come.
-    void heardOpponentClock();
     /// Counts one side's wish for a rematch; the second wish starts it.
     void registerRematchWish();
 
@@ -149,7 +147,6 @@ private:
     bool isRoomMaster_ = false; // as the match began
     bool isOutOfRoom_ = false;
     bool hasReportedDeparture_ = false;
-    double opponentClockAt_ = 0; // game time
     RoutineHandle computerWait_;
     RoutineHandle leaveRoutine_;
 };

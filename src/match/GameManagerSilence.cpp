@@ -8,10 +8,9 @@
 #include "physics/ShotController.h"
 
 // An opponent whose connection holds but who plays no more: it counts as gone once the table has waited on it too
-// long, as though the room service had seen it leave.
+// long, as though the room service had seen it leave. Its turn is timed here, from the moment it passed to it: the
+// clocks it sends are its own to state, and one that kept time standing still would hold the turn for ever.
 namespace korvi::BallPool {
-
-void GameManager::heardOpponentClock() { opponentClockAt_ = time().now(); }
 
 GameManager::Awaiting GameManager::awaiting() const {
     if (!enabled() || isMatchOver() || applicationIsPaused) return Awaiting::Nothing;
@@ -29,7 +28,6 @@ Routine GameManager::watchOpponent() {
     Awaiting awaited = Awaiting::Nothing;
     for (double since = time().now();; co_await nextFrame()) {
         if (const Awaiting now = awaiting(); std::exchange(awaited, now) != now) since = time().now();
-        if (awaited == Awaiting::Aim) since = std::max(since, opponentClockAt_);
         const double limit = awaited == Awaiting::Aim ? turnLimit : shotLimit;
         if (awaited != Awaiting::Nothing && time().now() - since > limit) break;
     }

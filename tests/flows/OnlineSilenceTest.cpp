@@ -20,12 +20,14 @@ TEST(OnlineSilence, AnOpponentWhoStopsPlayingLosesThePot) {
         const char* what;
         bool reachesTable;
         QString shot;
-        int winnersCoins; // the stake back, and the loser's too once it has sat down at the table
+        int winnersCoins;             // the stake back, and the loser's too once it has sat down at the table
+        bool keepsClockEarly = false; // a clock of 5 % of its turn, once a second
     };
     const std::vector<Silence> silences{
         {"it sends no clock on its turn", true, "", start + fee},
         {"it starts a shot and never stops it", true, "[(-0.78, 0.04, 0);(1, 0, 0)]", start + fee},
         {"it never reaches the table, which holds the cue", false, "", start},
+        {"it keeps saying that its turn has only begun", true, "", start + fee, true},
     };
     for (const Silence& silence : silences) {
         SCOPED_TRACE(silence.what);
@@ -40,6 +42,12 @@ TEST(OnlineSilence, AnOpponentWhoStopsPlayingLosesThePot) {
             duel.run(1); // as a player would take to aim
             silent.startShot(silence.shot);
             duel.runUntil("the copied shot", [&] { return duel.ann.is("moving"); });
+        }
+        // Its turn and the margin are 6 s; the clocks go on far past them.
+        for (int second = 0; silence.keepsClockEarly && duel.ann.winner() != 0; ++second) {
+            ASSERT_LT(second, 20) << "the early clocks still hold the turn";
+            silent.sendClock(0.05f);
+            duel.run(1);
         }
         duel.runUntil("the win", [&] { return duel.ann.winner() == 0; });
         EXPECT_TRUE(duel.ann.shows("Silent has left the game"));

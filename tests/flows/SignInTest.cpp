@@ -60,6 +60,18 @@ TEST(SignIn, WithoutAGamesServiceTheGuestAccountIsOfferedAndBelongsToTheDevice) 
     EXPECT_EQ(playerId(device), id);
 }
 
+// Other players' games fetch it in friend lists, searches and leaderboards.
+TEST(SignIn, AFacebookAccountHasAPictureThatLoadsOrNone) {
+    Device device({}, withoutGamesService);
+    answer(device, guestOffer, "dialog.cancel");
+    chooseAccount(device, "login.facebook", "Ann");
+    device.waitForScreen("home");
+    const QString picture = jsonField<QString>(device.server().user("Ann"), "imageUrl");
+    if (!picture.isEmpty()) {
+        EXPECT_EQ(device.server().request("GET", QUrl(picture).path()).status, 200) << picture.toStdString();
+    }
+}
+
 TEST(SignIn, RegistrationChecksItsFormAndLastsAcrossARestart) {
     Device device({}, withoutGamesService);
     registerAnn(device.server());

@@ -89,6 +89,9 @@ TEST_F(TextForms, AProfileSurvivesTheTripWhateverItsName) {
     EXPECT_TRUE(read->isFriend);
     EXPECT_FALSE(NetworkManager::PlayerFromString(text.chopped(1), {})->isTournament);
     EXPECT_EQ(NetworkManager::PlayerFromString("", {})->id, "-1");
+    const QString hiding = QString("a;;;") + QChar(0x202E) + 'A' + QChar(0x200F) + 'n' + QChar(0) + 'n' + QChar(7) +
+                           ";0;0;0;0;1;0;False;False;";
+    EXPECT_EQ(NetworkManager::PlayerFromString(hiding, {})->userName, "Ann");
     for (const char* spoilt : {"a;;;n;;", "a;;;n;0;9999999999;", "a;;;n;0;0;0;0;0;0;1;"})
         EXPECT_EQ(NetworkManager::PlayerFromString(spoilt, {}), nullptr) << spoilt;
 }

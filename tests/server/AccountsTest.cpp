@@ -3,12 +3,37 @@
 #include "support/Device.h"
 
 #include <QDirIterator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTcpSocket>
 
 namespace korvi::test {
 namespace {
 
 using testing::HasSubstr;
+using namespace std::literals;
+
+/// Says which files of the folder hold that text.
+QStringList filesHolding(const QString& folder, const QByteArray& text) {
+    QStringList holding;
+    for (QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories); files.hasNext();)
+        if (platform::readFile(files.next()).value().contains(text)) holding << files.fileName();
+    return holding;
+}
+
+/// Changes the stopped server's database as an older server could have left it.
+void asAnOlderServerLeftIt(const LocalServer& server, const QString& statement, const QVariantList& values) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "older");
+        db.setDatabaseName(server.dataFolder() + "/korvi.sqlite");
+        ASSERT_TRUE(db.open());
+        QSqlQuery older(db);
+        older.prepare(statement);
+        for (const QVariant& value : values) older.addBindValue(value);
+        ASSERT_TRUE(older.exec());
+    }
+    QSqlDatabase::removeDatabase("older");
+}
 
 class Accounts : public testing::Test {
 protected:
@@ -86,7 +111,9 @@ TEST_F(Accounts, AProviderAccountIsLinkedSwitchedToOrTakenOver) {
     const auto ann = server.signIn("Ann");
     const auto bob = server.signIn("Bob");
     Json link{{"socialId", "g-1"}, {"accountLinkType", 2}};
-    EXPECT_EQ(post("checkSocialAccount", link, ann.token).body["data"]["user"]["googleId"], "g-1");
+    const Json linked = post("checkSocialAccount", link, ann.token).body["data"]["user"];
+    EXPECT_NE(linked["googleId"], "");
+    EXPECT_NE(linked["googleId"], "g-1");
     EXPECT_EQ(post("checkSocialAccount", link, bob.token).body["statusCode"], 409);
     EXPECT_EQ(server.request("GET", "/v1/user/" + ann.id, {}, bob.token).body["data"]["googleId"], "");
 
@@ -159,6 +186,73 @@ TEST_F(Accounts, APortInUseIsReportedClearly) {
     second.waitForFinished(-1);
     EXPECT_EQ(second.exitCode(), 2);
     EXPECT_THAT(second.readAllStandardError().toStdString(), HasSubstr("the port is already in use"));
+}
+
+} // namespace
+} // namespace korvi::test
+
+namespace korvi::test {
+namespace {
+
+TEST_F(Accounts, OnlyABoughtCueCanBeTheCurrentOne) {
+    const auto ann = server.signIn("Ann");
+    const auto choose = [&](qint64 cue) {
+        return server.request("PUT", "/v1/user", {{"currentCue", cue}, {"currentGold", 5}}, ann.token).status;
+    };
+    EXPECT_EQ(choose(2'147'483'647), 403);
+    EXPECT_EQ(choose(1), 403);
+    EXPECT_EQ(server.user("Ann")["currentCue"], 0);
+    EXPECT_EQ(server.user("Ann")["currentGold"], 10'000); // nothing of a refused update is kept
+    server.request("POST", "/v1/game/purchaseCue", {{"cueType", 1}}, ann.token);
+    EXPECT_EQ(choose(1), 200);
+    EXPECT_EQ(server.user("Ann")["currentCue"], 1);
+
+    // An older server kept any cue; the game sends back the one it is given with every change of the account.
+    server.stop();
+    asAnOlderServerLeftIt(server, "UPDATE users SET currentCue = 2147483647 WHERE id = ?", {ann.id});
+    server.start();
+    const auto served = jsonField<qint64>(server.user("Ann"), "currentCue");
+    EXPECT_EQ(served, 0);
+    EXPECT_EQ(choose(served), 200);
+}
+
+// Other players' screens show names beside their own texts.
+TEST_F(Accounts, ANameKeepsNoControlOrDirectionCharacters) {
+    const auto ann = server.signIn("Ann");
+    const auto text = [](std::u16string_view units) { return QString::fromUtf16(units.data(), std::ssize(units)); };
+    const std::vector<std::pair<std::u16string_view, std::u16string_view>> names{
+        {u"A\0nn"sv, u"Ann"sv},
+        {u"\u202Eevil\u202C"sv, u"evil"sv},
+        {u"Ann\u200F \u2067Lee\u2069\u200E"sv, u"Ann Lee"sv},
+        {u"Ann\u0007\nLee\t"sv, u"Ann Lee"sv},
+        {u"\u0905\u0928\u0941 \U0001F469\u200D\U0001F4BB"sv, u"\u0905\u0928\u0941 \U0001F469\u200D\U0001F4BB"sv},
+    };
+    for (const auto& [sent, kept] : names) {
+        server.request("PUT", "/v1/user", {{"name", toJson(text(sent))}}, ann.token);
+        EXPECT_EQ(jsonField<QString>(server.request("GET", "/v1/user/" + ann.id, {}, ann.token).body["data"], "name"),
+                  text(kept));
+    }
+}
+
+// An older server kept the provider's id in the account beside its digest, and gave a Facebook account a picture
+// address that named the id and that nothing answered.
+TEST_F(Accounts, AProviderIdIsKeptOnlyAsADigestAndAnOlderRecordStillSignsIn) {
+    const Json signIn{{"socialId", "g-old-7"}, {"loginType", 2}, {"name", "Ann"}};
+    const QString id = jsonField<QString>(post("socialLogin", signIn).body["data"]["user"], "_id");
+    post("socialLogin", {{"socialId", "f-new-8"}, {"loginType", 1}, {"name", "Bob"}});
+    server.stop();
+    EXPECT_THAT(filesHolding(server.dataFolder(), "f-new-8"), testing::IsEmpty());
+    asAnOlderServerLeftIt(server, "UPDATE users SET googleId = 'g-old-7', imageUrl = ? WHERE id = ?",
+                          {server.url() + "/social/f-9/picture?type=square&width=256&height=256&redirect=true", id});
+
+    server.start();
+    const Json user = server.user("Ann");
+    EXPECT_NE(user["googleId"], "");
+    EXPECT_NE(user["googleId"], "g-old-7");
+    EXPECT_EQ(user["imageUrl"], "");
+    EXPECT_EQ(post("socialLogin", signIn).body["data"]["user"]["_id"], id.toStdString());
+    server.stop();
+    EXPECT_THAT(filesHolding(server.dataFolder(), "g-old-7"), testing::IsEmpty());
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
+#include <csignal>
+
 namespace korvi::test {
 
 LocalServer::LocalServer() {
@@ -35,11 +37,16 @@ void LocalServer::kill() {
     process_.waitForFinished(-1);
 }
 
+void LocalServer::suspend(bool suspended) {
+    ::kill(static_cast<pid_t>(process_.processId()), suspended ? SIGSTOP : SIGCONT);
+}
+
 void LocalServer::useInEngine() const { settings().overlay({{"server", {{"url", toJson(url_)}}}}); }
 
-QString LocalServer::operate(const QStringList& command) const {
+QString LocalServer::operate(const QStringList& command, const QStringList& options) const {
     QProcess process;
-    process.start(programPath("korvi-server"), QStringList{"--data", dataFolder(), "--"} + command);
+    process.start(programPath("korvi-server"),
+                  QStringList{"--data", dataFolder()} + options + QStringList{"--"} + command);
     process.waitForFinished(-1);
     if (process.exitCode() != 0) throw std::runtime_error(process.readAllStandardError().toStdString());
     return QString(process.readAllStandardOutput()).trimmed();

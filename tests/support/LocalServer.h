@@ -28,6 +28,8 @@ public:
     void stop();
     /// As `kill -9`.
     void kill();
+    /// As `kill -STOP` and `kill -CONT`.
+    void suspend(bool suspended);
 
     const QString& url() const { return url_; }
     QString socketUrl(const QString& path) const { return "ws" + url_.mid(4) + path; }
@@ -37,8 +39,9 @@ public:
     /// Makes the running engine use this server.
     void useInEngine() const;
 
-    /// Runs an operator's command, such as `{"ban", "Ann"}`, and gives what it prints. Throws when it fails.
-    QString operate(const QStringList& command) const;
+    /// Runs an operator's command, such as `{"ban", "Ann"}`, and gives what it prints. Throws what it says on
+    /// standard error when it fails.
+    QString operate(const QStringList& command, const QStringList& options = {}) const;
     /// The record of the user with that id, e-mail, user name or name.
     Json user(const QString& who) const { return parseJson(operate({"user", who})); }
     /// Of all accounts, oldest first.

@@ -19,6 +19,8 @@ public:
 
     /// Joins the match that the other player's search for that theme is waiting in. Throws when there is none.
     void sitDown(int theme = 0);
+    /// Says how much of its turn it has used, as the game does every 0.3 s while it aims.
+    void sendClock(float time01) { client_.call("OnSendTime", Json::array({time01, true})); }
     /// Starts a shot, which it never stops.
     void startShot(const QString& shotText) { client_.call("StartSimulate", Json::array({toJson(shotText)})); }
 
