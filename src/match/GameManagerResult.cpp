@@ -54,7 +54,13 @@ void GameManager::EndMatchServerUpdate(const MatchEndInfo& matchEndInfo) {
 }
 
 void GameManager::registerRematchWish() {
+    if (isRematchWithdrawn_) return;
     if (std::exchange(isRematchRequestEnable, true)) playAgainMenu->RematchJoinEffect();
+}
+
+void GameManager::withdrawRematchWish() {
+    isRematchWithdrawn_ = true;
+    playAgainMenu->cancelRematch();
 }
 
 } // namespace korvi::BallPool
