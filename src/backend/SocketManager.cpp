@@ -2,6 +2,7 @@
 
 #include "backend/MessageHandler.h"
 #include "backend/WebService.h"
+#include "engine/core/Settings.h"
 
 namespace korvi {
 
@@ -40,12 +41,25 @@ void SocketManager::OnUnreadCount(const Json& payload) {
     if (isNumber && count >= 0) onReceivedUnreadCount.raise(count);
 }
 
-void SocketManager::SendSocketMessage(const QString& MessageString) { start(sendWhenAddressed(MessageString)); }
+void SocketManager::SendSocketMessage(const QString& MessageString, Callback<bool> onDelivered) {
+    start(sendWhenAddressed(MessageString, std::move(onDelivered)));
+}
 
-Routine SocketManager::sendWhenAddressed(QString text) {
-    co_await until([] { return MessageHandler::isAdminDetailsReady; });
+Routine SocketManager::sendWhenAddressed(QString text, Callback<bool> onDelivered) {
+    const auto isDelivered = std::make_shared<bool>(false);
+    const RoutineHandle giveUp = after(setting<double>("social.chatSocket.sendTimeout"), [onDelivered, isDelivered] {
+        if (!*isDelivered) onDelivered(false);
+    });
+    co_await until([&giveUp] { return MessageHandler::isAdminDetailsReady || !giveUp.running(); });
+    if (!MessageHandler::isAdminDetailsReady) co_return; // given up: sent again, the text waits anew
+    const Callback<> onAcknowledged = bind([onDelivered, isDelivered, giveUp] {
+        *isDelivered = true;
+        giveUp.stop();
+        onDelivered(true);
+    });
     socket->Emit("sendMessage",
-                 {{"to", toJson(AdminSocketID)}, {"isRead", "true"}, {"value", toJson(text)}, {"type", "1"}});
+                 {{"to", toJson(AdminSocketID)}, {"isRead", "true"}, {"value", toJson(text)}, {"type", "1"}},
+                 onAcknowledged);
 }
 
 void SocketManager::SendLastReadMessage(const QString& LastMessageID) {

@@ -14,7 +14,7 @@ namespace Frame {
 constexpr char16_t open = '0', close = '1', ping = '2', pong = '3', message = '4';
 }
 namespace Packet {
-constexpr char16_t connect = '0', disconnect = '1', event = '2', connectError = '4';
+constexpr char16_t connect = '0', disconnect = '1', event = '2', acknowledgement = '3', connectError = '4';
 }
 
 char16_t typeOf(const QString& text) { return text.isEmpty() ? u'\0' : text.front().unicode(); }
@@ -29,7 +29,10 @@ SocketIOClient::~SocketIOClient() = default;
 void SocketIOClient::CustomConnect(const QString& sessionId) {
     QString address = url;
     address.replace("{1}", QUrl::toPercentEncoding(sessionId)).replace("{0}", setting<QString>("server.url"));
-    if (std::exchange(address_, address) != address) unsent_.clear(); // they were another session's
+    if (std::exchange(address_, address) != address) { // they were another session's
+        unsent_.clear();
+        awaitingAcknowledgement_.clear();
+    }
     open();
 }
 
@@ -39,10 +42,20 @@ void SocketIOClient::Close() {
     connected_ = false;
     address_.clear();
     unsent_.clear();
+    awaitingAcknowledgement_.clear();
 }
 
 void SocketIOClient::Emit(const QString& event, const Json& payload) {
-    const QString frame = packetFrame(Packet::event, jsonText(Json::array({toJson(event), payload})));
+    emitFrame(packetFrame(Packet::event, jsonText(Json::array({toJson(event), payload}))));
+}
+
+void SocketIOClient::Emit(const QString& event, const Json& payload, Callback<> onAcknowledged) {
+    const int number = ++lastAcknowledgement_;
+    awaitingAcknowledgement_[number] = std::move(onAcknowledged);
+    emitFrame(packetFrame(Packet::event, QString::number(number) + jsonText(Json::array({toJson(event), payload}))));
+}
+
+void SocketIOClient::emitFrame(const QString& frame) {
     if (connected_)
         socket_->sendAndAwait(frame);
     else
@@ -82,6 +95,7 @@ void SocketIOClient::receivePacket(const QString& packet) {
     case Packet::disconnect:
     case Packet::connectError: socket_->established(); return socket_->post([this] { Close(); });
     case Packet::event: return receiveEvent(packet.mid(1));
+    case Packet::acknowledgement: return receiveAcknowledgement(packet.mid(1));
     default: return;
     }
 }
@@ -93,6 +107,16 @@ void SocketIOClient::receiveEvent(const QString& body) {
     if (!parts.is_array() || parts.empty() || !fromJson(parts[0], name)) return;
     socket_->post([this, name, payload = parts.size() > 1 ? parts[1] : Json()] {
         if (const auto event = events_.find(name); event != events_.end()) event->second.raise(payload);
+    });
+}
+
+void SocketIOClient::receiveAcknowledgement(const QString& body) {
+    static const QRegularExpression number("^\\d+");
+    bool isNumber = false;
+    const int acknowledged = number.match(body).captured().toInt(&isNumber);
+    if (!isNumber) return;
+    socket_->post([this, acknowledged] {
+        if (auto waiting = awaitingAcknowledgement_.extract(acknowledged)) waiting.mapped()();
     });
 }
 

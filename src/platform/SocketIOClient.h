@@ -27,6 +27,9 @@ public:
 
     /// Events emitted while the connection is down go out, in order, when it is up again.
     void Emit(const QString& event, const Json& payload);
+    /// The same, and `onAcknowledged` once the server has acted on it. Nothing is called when that never happens,
+    /// as when the connection ends first: the caller bounds its wait.
+    void Emit(const QString& event, const Json& payload, Callback<> onAcknowledged);
     /// A server's event by name, with its first argument.
     Event<Json>& On(const QString& event) { return events_[event]; }
 
@@ -39,6 +42,8 @@ private:
     void receiveHandshake(const Json& handshake);
     void receivePacket(const QString& packet);
     void receiveEvent(const QString& body);
+    void receiveAcknowledgement(const QString& body);
+    void emitFrame(const QString& frame);
     void OnConnected();
     void OnLost();
 
@@ -46,6 +51,8 @@ private:
     std::map<QString, Event<Json>> events_;
     QString address_;
     QStringList unsent_;
+    std::map<int, Callback<>> awaitingAcknowledgement_; // by the number that the frame carries
+    int lastAcknowledgement_ = 0;
     RoutineHandle reconnection_;
     bool connected_ = false;
 };

@@ -7,6 +7,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
+#include <csignal>
+
 namespace korvi::test {
 
 LocalServer::LocalServer() {
@@ -24,6 +26,7 @@ void LocalServer::start() {
 
 void LocalServer::stop() {
     if (process_.state() == QProcess::NotRunning) return;
+    thaw();
     process_.terminate();
     process_.waitForFinished(-1);
     EXPECT_EQ(process_.exitStatus(), QProcess::NormalExit);
@@ -31,8 +34,17 @@ void LocalServer::stop() {
 }
 
 void LocalServer::kill() {
+    thaw();
     process_.kill();
     process_.waitForFinished(-1);
+}
+
+void LocalServer::freeze() {
+    if (process_.state() == QProcess::Running) ::kill(static_cast<pid_t>(process_.processId()), SIGSTOP);
+}
+
+void LocalServer::thaw() {
+    if (process_.state() == QProcess::Running) ::kill(static_cast<pid_t>(process_.processId()), SIGCONT);
 }
 
 void LocalServer::useInEngine() const { settings().overlay({{"server", {{"url", toJson(url_)}}}}); }

@@ -28,6 +28,10 @@ public:
     void stop();
     /// As `kill -9`.
     void kill();
+    /// Holds the process where it stands, as a hung machine would: connections stay open and nothing is answered.
+    /// `stop` and `kill` let it go on first.
+    void freeze();
+    void thaw();
 
     const QString& url() const { return url_; }
     QString socketUrl(const QString& path) const { return "ws" + url_.mid(4) + path; }
