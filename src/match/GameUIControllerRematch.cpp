@@ -47,7 +47,8 @@ void GameUIController::Rematch() {
 }
 
 void GameUIController::giveUpRematch() {
-    if (gameManager->playAgainMenu->isJoining()) return; // both have asked: the rematch is on its way
+    // Both have asked and the rematch is on its way, or the departure has closed the offer and said so.
+    if (gameManager->playAgainMenu->isJoining() || !BallPool::GameManager::isPlayerConnectedToTheRoom()) return;
     rematchRequest_.stop();
     gameManager->withdrawRematchWish();
     popup.Show("Oops!", "Your opponent did not answer.", PopUpType::Ok);
