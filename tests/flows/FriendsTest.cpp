@@ -205,6 +205,17 @@ TEST_F(TwoFriends, AFriendWhoIsNotJoinedGoesHomeAtNoCharge) {
     EXPECT_FALSE(ann.offers("friends.list.0.play"));
 }
 
+/// Bob accepted, but his game never reached the room: Ann, who plays now, makes the room herself and waits there.
+TEST_F(TwoFriends, AChallengerWhoseFriendNeverComesGoesHomeAtNoCharge) {
+    server.operate({"push", "Ann", "notificationType=1", "name=Bob", "roomId=nobodysRoom"});
+    ann.tap("notification.ok");
+    ann.waitForScreen("search");
+    ann.waitForText("Your friend has not come.", friendWait + 5);
+    ann.tap("dialog.ok");
+    ann.waitForScreen("home");
+    EXPECT_EQ(server.user("Ann")["currentGold"], 10'000);
+}
+
 /// Ann's game cannot reach the room service.
 class FriendsWithoutRooms : public Friends {
 protected:
