@@ -41,25 +41,33 @@ void SocketManager::OnUnreadCount(const Json& payload) {
     if (isNumber && count >= 0) onReceivedUnreadCount.raise(count);
 }
 
-void SocketManager::SendSocketMessage(const QString& MessageString, Callback<bool> onDelivered) {
-    start(sendWhenAddressed(MessageString, std::move(onDelivered)));
+std::shared_ptr<ChatDelivery> SocketManager::SendSocketMessage(const QString& MessageString, Callback<bool> onDelivered,
+                                                               std::shared_ptr<ChatDelivery> earlier) {
+    auto delivery = earlier ? std::move(earlier) : std::make_shared<ChatDelivery>();
+    start(sendWhenAddressed(MessageString, std::move(onDelivered), delivery));
+    return delivery;
 }
 
-Routine SocketManager::sendWhenAddressed(QString text, Callback<bool> onDelivered) {
-    const auto isDelivered = std::make_shared<bool>(false);
-    const RoutineHandle giveUp = after(setting<double>("social.chatSocket.sendTimeout"), [onDelivered, isDelivered] {
-        if (!*isDelivered) onDelivered(false);
+Routine SocketManager::sendWhenAddressed(QString text, Callback<bool> onDelivered,
+                                         std::shared_ptr<ChatDelivery> delivery) {
+    delivery->giveUp.stop();
+    delivery->giveUp = after(setting<double>("social.chatSocket.sendTimeout"), [this, onDelivered, delivery] {
+        if (delivery->isDelivered) return;
+        if (socket->withdraw(delivery->frame)) delivery->frame = 0; // it never left, so it cannot arrive later
+        onDelivered(false);
     });
-    co_await until([&giveUp] { return MessageHandler::isAdminDetailsReady || !giveUp.running(); });
+    co_await until([&delivery] { return MessageHandler::isAdminDetailsReady || !delivery->giveUp.running(); });
     if (!MessageHandler::isAdminDetailsReady) co_return; // given up: sent again, the text waits anew
-    const Callback<> onAcknowledged = bind([onDelivered, isDelivered, giveUp] {
-        *isDelivered = true;
-        giveUp.stop();
+    // Still on its way over the connection that is up: a second copy would only follow it to the server.
+    if (socket->isOnItsWay(delivery->frame)) co_return;
+    const Callback<> onAcknowledged = bind([onDelivered, delivery] {
+        delivery->isDelivered = true;
+        delivery->giveUp.stop();
         onDelivered(true);
     });
-    socket->Emit("sendMessage",
-                 {{"to", toJson(AdminSocketID)}, {"isRead", "true"}, {"value", toJson(text)}, {"type", "1"}},
-                 onAcknowledged);
+    delivery->frame = socket->Emit(
+        "sendMessage", {{"to", toJson(AdminSocketID)}, {"isRead", "true"}, {"value", toJson(text)}, {"type", "1"}},
+        onAcknowledged);
 }
 
 void SocketManager::SendLastReadMessage(const QString& LastMessageID) {

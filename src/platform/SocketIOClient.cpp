@@ -32,6 +32,7 @@ void SocketIOClient::CustomConnect(const QString& sessionId) {
     if (std::exchange(address_, address) != address) { // they were another session's
         unsent_.clear();
         awaitingAcknowledgement_.clear();
+        onItsWay_.clear();
     }
     open();
 }
@@ -43,23 +44,38 @@ void SocketIOClient::Close() {
     address_.clear();
     unsent_.clear();
     awaitingAcknowledgement_.clear();
+    onItsWay_.clear();
 }
 
 void SocketIOClient::Emit(const QString& event, const Json& payload) {
-    emitFrame(packetFrame(Packet::event, jsonText(Json::array({toJson(event), payload}))));
+    emitFrame(0, packetFrame(Packet::event, jsonText(Json::array({toJson(event), payload}))));
 }
 
-void SocketIOClient::Emit(const QString& event, const Json& payload, Callback<> onAcknowledged) {
+int SocketIOClient::Emit(const QString& event, const Json& payload, Callback<> onAcknowledged) {
     const int number = ++lastAcknowledgement_;
     awaitingAcknowledgement_[number] = std::move(onAcknowledged);
-    emitFrame(packetFrame(Packet::event, QString::number(number) + jsonText(Json::array({toJson(event), payload}))));
+    emitFrame(number,
+              packetFrame(Packet::event, QString::number(number) + jsonText(Json::array({toJson(event), payload}))));
+    return number;
 }
 
-void SocketIOClient::emitFrame(const QString& frame) {
+bool SocketIOClient::withdraw(int frame) {
+    if (frame == 0 || isOnItsWay(frame)) return false;
+    std::erase_if(unsent_, [frame](const auto& waiting) { return waiting.first == frame; });
+    awaitingAcknowledgement_.erase(frame);
+    return true;
+}
+
+void SocketIOClient::emitFrame(int number, const QString& frame) {
     if (connected_)
-        socket_->sendAndAwait(frame);
+        sendNow(number, frame);
     else
-        unsent_.append(frame);
+        unsent_.emplace_back(number, frame);
+}
+
+void SocketIOClient::sendNow(int number, const QString& frame) {
+    if (number != 0) onItsWay_.insert(number);
+    socket_->sendAndAwait(frame);
 }
 
 void SocketIOClient::open() {
@@ -116,6 +132,7 @@ void SocketIOClient::receiveAcknowledgement(const QString& body) {
     const int acknowledged = number.match(body).captured().toInt(&isNumber);
     if (!isNumber) return;
     socket_->post([this, acknowledged] {
+        onItsWay_.erase(acknowledged);
         if (auto waiting = awaitingAcknowledgement_.extract(acknowledged)) waiting.mapped()();
     });
 }
@@ -123,10 +140,16 @@ void SocketIOClient::receiveAcknowledgement(const QString& body) {
 void SocketIOClient::OnConnected() {
     connected_ = true;
     onOpen.raise();
-    while (connected_ && !unsent_.isEmpty()) socket_->sendAndAwait(unsent_.takeFirst());
+    while (connected_ && !unsent_.empty()) {
+        const auto [number, frame] = unsent_.front();
+        unsent_.erase(unsent_.begin());
+        sendNow(number, frame);
+    }
 }
 
 void SocketIOClient::OnLost() {
+    // What went out over the lost connection is acknowledged over it or never.
+    for (const int frame : std::exchange(onItsWay_, {})) awaitingAcknowledgement_.erase(frame);
     connected_ = false;
     socket_.reset();
     reconnection_ = after(reconnectDelay, &SocketIOClient::open);

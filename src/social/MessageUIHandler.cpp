@@ -80,9 +80,11 @@ void MessageUIHandler::SendMyMessage() {
 
 void MessageUIHandler::send(const ChatMessageClass& echo) {
     showDelivery(echo.echo, "sending");
-    SocketManager::Instance()->SendSocketMessage(echo.value, bind([this, number = echo.echo](bool delivered) {
-                                                     showDelivery(number, delivered ? QString() : "unsent");
-                                                 }));
+    std::shared_ptr<ChatDelivery>& delivery = deliveries[echo.echo];
+    delivery = SocketManager::Instance()->SendSocketMessage(
+        echo.value,
+        bind([this, number = echo.echo](bool delivered) { showDelivery(number, delivered ? QString() : "unsent"); }),
+        delivery);
 }
 
 void MessageUIHandler::showDelivery(int echo, const QString& delivery) {

@@ -7,9 +7,13 @@
 
 #include <QList>
 
+#include <map>
+#include <memory>
+
 namespace korvi {
 
 class MessageHandler;
+struct ChatDelivery;
 
 /// The support chat's screen ("chat") and its badge on the home screen.
 class MessageUIHandler : public SingleComponent<MessageUIHandler> {
@@ -63,6 +67,7 @@ private:
     RoutineHandle markReadRoutine;
     int unreadMessages = 0;
     int lastEcho = 0;
+    std::map<int, std::shared_ptr<ChatDelivery>> deliveries; // by the echo of the player's text
     int markerIndex = 0; // the newest message that had been read when the screen opened; 0 for no marker
     int currentPage = 0;
     int maxPagesCount = 0;

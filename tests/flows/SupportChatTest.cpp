@@ -120,5 +120,21 @@ TEST_F(SupportChat, AMessageThatTheServerDoesNotTakeIsMarkedAndSentAgain) {
     EXPECT_EQ(conversation().count("Anyone there?"), 1);
 }
 
+// A text written while the server is down waits for the connection; tapped to be sent again, it still reaches the
+// server once.
+TEST_F(SupportChat, AMessageSentAgainDuringAnOutageArrivesOnce) {
+    waitForBadge("1"); // the welcome
+    ann.tap("home.chat");
+    server.kill();
+    write("Down?");
+    ann.waitForControl("chat.messages.0.resend", 15);
+    ann.tap("chat.messages.0.resend");
+    server.start();
+    ann.waitUntil("the message taken", [](const Json& seen) { return seen["chatUndelivered"].empty(); });
+    ann.run(2);
+    EXPECT_EQ(server.operate({"chat", "Ann"}).count("Down?"), 1);
+    EXPECT_EQ(conversation().count("Down?"), 1);
+}
+
 } // namespace
 } // namespace korvi::test
