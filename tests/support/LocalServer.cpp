@@ -34,8 +34,7 @@ void LocalServer::stop() {
 }
 
 void LocalServer::kill() {
-    thaw();
-    process_.kill();
+    process_.kill(); // a frozen one too, without a moment to act on what it holds
     process_.waitForFinished(-1);
 }
 

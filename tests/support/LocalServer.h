@@ -29,7 +29,7 @@ public:
     /// As `kill -9`.
     void kill();
     /// Holds the process where it stands, as a hung machine would: connections stay open and nothing is answered.
-    /// `stop` and `kill` let it go on first.
+    /// `stop` lets it go on first.
     void freeze();
     void thaw();
 
