@@ -14,6 +14,7 @@ struct ChatMessageClass {
     QString to;
     QString from;
     QString value;
+    int echo = 0; // this device's number for a text that the player sent in this run; never on the wire
     KORVI_FIELDS(type, isRead, canRead, _id, to, from, value)
 };
 

@@ -2,6 +2,7 @@
 
 #include "backend/MessageHandler.h"
 #include "backend/WebService.h"
+#include "engine/core/Settings.h"
 
 namespace korvi {
 
@@ -40,12 +41,33 @@ void SocketManager::OnUnreadCount(const Json& payload) {
     if (isNumber && count >= 0) onReceivedUnreadCount.raise(count);
 }
 
-void SocketManager::SendSocketMessage(const QString& MessageString) { start(sendWhenAddressed(MessageString)); }
+std::shared_ptr<ChatDelivery> SocketManager::SendSocketMessage(const QString& MessageString, Callback<bool> onDelivered,
+                                                               std::shared_ptr<ChatDelivery> earlier) {
+    auto delivery = earlier ? std::move(earlier) : std::make_shared<ChatDelivery>();
+    start(sendWhenAddressed(MessageString, std::move(onDelivered), delivery));
+    return delivery;
+}
 
-Routine SocketManager::sendWhenAddressed(QString text) {
-    co_await until([] { return MessageHandler::isAdminDetailsReady; });
-    socket->Emit("sendMessage",
-                 {{"to", toJson(AdminSocketID)}, {"isRead", "true"}, {"value", toJson(text)}, {"type", "1"}});
+Routine SocketManager::sendWhenAddressed(QString text, Callback<bool> onDelivered,
+                                         std::shared_ptr<ChatDelivery> delivery) {
+    delivery->giveUp.stop();
+    delivery->giveUp = after(setting<double>("social.chatSocket.sendTimeout"), [this, onDelivered, delivery] {
+        if (delivery->isDelivered) return;
+        if (socket->withdraw(delivery->frame)) delivery->frame = 0; // it never left, so it cannot arrive later
+        onDelivered(false);
+    });
+    co_await until([&delivery] { return MessageHandler::isAdminDetailsReady || !delivery->giveUp.running(); });
+    if (!MessageHandler::isAdminDetailsReady) co_return; // given up: sent again, the text waits anew
+    // Still on its way over the connection that is up: a second copy would only follow it to the server.
+    if (socket->isOnItsWay(delivery->frame)) co_return;
+    const Callback<> onAcknowledged = bind([onDelivered, delivery] {
+        delivery->isDelivered = true;
+        delivery->giveUp.stop();
+        onDelivered(true);
+    });
+    delivery->frame = socket->Emit(
+        "sendMessage", {{"to", toJson(AdminSocketID)}, {"isRead", "true"}, {"value", toJson(text)}, {"type", "1"}},
+        onAcknowledged);
 }
 
 void SocketManager::SendLastReadMessage(const QString& LastMessageID) {

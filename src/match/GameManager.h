@@ -67,6 +67,9 @@ public:
     static bool isPlayerConnectedToTheRoom();
     /// Counts one side's wish for a rematch; the second wish starts it.
     void registerRematchWish();
+    /// This side has given up waiting for the opponent's wish: the offer goes, and a wish that comes later is
+    /// ignored.
+    void withdrawRematchWish();
 
     // The end of the match.
     const QString& EndMatchURL() const { return endMatchURL; }
@@ -130,6 +133,7 @@ private:
     Routine leaveWithAdvertisement(bool isTournament);
     Routine takeCoinsFromServer();
 
+    bool isRematchWithdrawn_ = false;
     ui::Label prize{"hud.pot.amount"};
     ui::View prizeImage{"hud.pot"};
     ui::Label aiCountText{"hud.assist.count"};

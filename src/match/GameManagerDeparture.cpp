@@ -33,6 +33,7 @@ void GameManager::onNetwork(NetworkState state) {
 }
 
 void GameManager::onRematchRequested() {
+    if (isRematchWithdrawn_) return; // too late: this side was told that no answer came
     playAgainMenu->Show_OtherPlayerWantToPlayAgain();
     registerRematchWish();
 }

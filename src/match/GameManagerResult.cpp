@@ -1,6 +1,8 @@
 #include "backend/OpponentPlayer.h"
 #include "backend/WebService.h"
 #include "engine/ui/Navigator.h"
+#include "hub/NetworkEngine.h"
+#include "hub/NetworkManager.h"
 #include "match/BallPoolPlayer.h"
 #include "match/GameManager.h"
 #include "match/GameUIController.h"
@@ -54,7 +56,17 @@ void GameManager::EndMatchServerUpdate(const MatchEndInfo& matchEndInfo) {
 }
 
 void GameManager::registerRematchWish() {
+    if (isRematchWithdrawn_) return;
     if (std::exchange(isRematchRequestEnable, true)) playAgainMenu->RematchJoinEffect();
+}
+
+void GameManager::withdrawRematchWish() {
+    isRematchWithdrawn_ = true;
+    playAgainMenu->cancelRematch();
+    // The opponent still counts this side's wish: left alone in the room, a late ask of its own cannot start a
+    // rematch there. This side has said why already, so its own departure is not announced to it.
+    isOutOfRoom_ = true;
+    NetworkManager::network().LeftRoom();
 }
 
 } // namespace korvi::BallPool

@@ -112,12 +112,15 @@ private:
                             QString ID);
     Routine TakeSSAndShare();
     Routine askForRematch();
+    /// The opponent has not joined the rematch in time: its offer goes.
+    void giveUpRematch();
     Routine startRematch();
     /// Takes over the server's record once it holds this match's result; leaves the player as it is otherwise.
     Routine refreshRecord();
 
     QString UPDATE_USER_URL;
     RoutineHandle rematchRequest_;
+    RoutineHandle rematchAnswer_;
     RoutineHandle rematchStart_;
 
     // ---- Push messages, the support chat and connectivity ----

@@ -2,6 +2,7 @@
 #include "backend/GameManager.h"
 #include "backend/Player.h"
 #include "backend/UpdateUserDetails.h"
+#include "engine/core/Settings.h"
 #include "hub/NetworkEngine.h"
 #include "hub/NetworkGameAdapter.h"
 #include "hub/NetworkManager.h"
@@ -40,6 +41,17 @@ void GameUIController::Rematch() {
 
     menu.ShowPlayAgainButton(false);
     restart(rematchRequest_, askForRematch());
+    // An opponent who has gone quiet, or a server that no longer answers, must not keep the offer open for good.
+    rematchAnswer_.stop();
+    rematchAnswer_ = after(setting<double>("online.rematchAnswerTime"), [this] { giveUpRematch(); });
+}
+
+void GameUIController::giveUpRematch() {
+    // Both have asked and the rematch is on its way, or the departure has closed the offer and said so.
+    if (gameManager->playAgainMenu->isJoining() || !BallPool::GameManager::isPlayerConnectedToTheRoom()) return;
+    rematchRequest_.stop();
+    gameManager->withdrawRematchWish();
+    popup.Show("Oops!", "Your opponent did not answer.", PopUpType::Ok);
 }
 
 // The server opens the next match of the room when both have asked, and a report that reached it after that would
@@ -54,6 +66,7 @@ Routine GameUIController::askForRematch() {
     PlayAgainMenu& menu = *gameManager->playAgainMenu;
     if (Player::PlayerData().gamesPlayed == playedBefore) {
         menu.ShowPlayAgainButton(true);
+        rematchAnswer_.stop();
         co_return popup.Show("Oops!", Constants::POPUP_SOMETHING_WENT_WRONG_MESSAGE, PopUpType::Ok);
     }
     NetworkManager::network().adapter->RequestForRematch();

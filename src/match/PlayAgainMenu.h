@@ -30,6 +30,8 @@ public:
     void RematchJoinEffect();
     /// The opponent is gone: no rematch is offered, and one that was about to start is called off.
     void cancelRematch();
+    /// Both have asked, and the rematch is starting.
+    bool isJoining() const { return isJoining_; }
 
 private:
     struct Seat {

@@ -14,7 +14,7 @@ namespace Frame {
 constexpr char16_t open = '0', close = '1', ping = '2', pong = '3', message = '4';
 }
 namespace Packet {
-constexpr char16_t connect = '0', disconnect = '1', event = '2', connectError = '4';
+constexpr char16_t connect = '0', disconnect = '1', event = '2', acknowledgement = '3', connectError = '4';
 }
 
 char16_t typeOf(const QString& text) { return text.isEmpty() ? u'\0' : text.front().unicode(); }
@@ -29,7 +29,11 @@ SocketIOClient::~SocketIOClient() = default;
 void SocketIOClient::CustomConnect(const QString& sessionId) {
     QString address = url;
     address.replace("{1}", QUrl::toPercentEncoding(sessionId)).replace("{0}", setting<QString>("server.url"));
-    if (std::exchange(address_, address) != address) unsent_.clear(); // they were another session's
+    if (std::exchange(address_, address) != address) { // they were another session's
+        unsent_.clear();
+        awaitingAcknowledgement_.clear();
+        onItsWay_.clear();
+    }
     open();
 }
 
@@ -39,14 +43,39 @@ void SocketIOClient::Close() {
     connected_ = false;
     address_.clear();
     unsent_.clear();
+    awaitingAcknowledgement_.clear();
+    onItsWay_.clear();
 }
 
 void SocketIOClient::Emit(const QString& event, const Json& payload) {
-    const QString frame = packetFrame(Packet::event, jsonText(Json::array({toJson(event), payload})));
+    emitFrame(0, packetFrame(Packet::event, jsonText(Json::array({toJson(event), payload}))));
+}
+
+int SocketIOClient::Emit(const QString& event, const Json& payload, Callback<> onAcknowledged) {
+    const int number = ++lastAcknowledgement_;
+    awaitingAcknowledgement_[number] = std::move(onAcknowledged);
+    emitFrame(number,
+              packetFrame(Packet::event, QString::number(number) + jsonText(Json::array({toJson(event), payload}))));
+    return number;
+}
+
+bool SocketIOClient::withdraw(int frame) {
+    if (frame == 0 || isOnItsWay(frame)) return false;
+    std::erase_if(unsent_, [frame](const auto& waiting) { return waiting.first == frame; });
+    awaitingAcknowledgement_.erase(frame);
+    return true;
+}
+
+void SocketIOClient::emitFrame(int number, const QString& frame) {
     if (connected_)
-        socket_->sendAndAwait(frame);
+        sendNow(number, frame);
     else
-        unsent_.append(frame);
+        unsent_.emplace_back(number, frame);
+}
+
+void SocketIOClient::sendNow(int number, const QString& frame) {
+    if (number != 0) onItsWay_.insert(number);
+    socket_->sendAndAwait(frame);
 }
 
 void SocketIOClient::open() {
@@ -82,6 +111,7 @@ void SocketIOClient::receivePacket(const QString& packet) {
     case Packet::disconnect:
     case Packet::connectError: socket_->established(); return socket_->post([this] { Close(); });
     case Packet::event: return receiveEvent(packet.mid(1));
+    case Packet::acknowledgement: return receiveAcknowledgement(packet.mid(1));
     default: return;
     }
 }
@@ -96,13 +126,30 @@ void SocketIOClient::receiveEvent(const QString& body) {
     });
 }
 
+void SocketIOClient::receiveAcknowledgement(const QString& body) {
+    static const QRegularExpression number("^\\d+");
+    bool isNumber = false;
+    const int acknowledged = number.match(body).captured().toInt(&isNumber);
+    if (!isNumber) return;
+    socket_->post([this, acknowledged] {
+        onItsWay_.erase(acknowledged);
+        if (auto waiting = awaitingAcknowledgement_.extract(acknowledged)) waiting.mapped()();
+    });
+}
+
 void SocketIOClient::OnConnected() {
     connected_ = true;
     onOpen.raise();
-    while (connected_ && !unsent_.isEmpty()) socket_->sendAndAwait(unsent_.takeFirst());
+    while (connected_ && !unsent_.empty()) {
+        const auto [number, frame] = unsent_.front();
+        unsent_.erase(unsent_.begin());
+        sendNow(number, frame);
+    }
 }
 
 void SocketIOClient::OnLost() {
+    // What went out over the lost connection is acknowledged over it or never.
+    for (const int frame : std::exchange(onItsWay_, {})) awaitingAcknowledgement_.erase(frame);
     connected_ = false;
     socket_.reset();
     reconnection_ = after(reconnectDelay, &SocketIOClient::open);

@@ -28,6 +28,10 @@ void MessageUIHandler::onCreate() {
     listen(sendButton.onClick, &MessageUIHandler::SendMyMessage);
     listen(chatInput.onSubmit, &MessageUIHandler::SendMyMessage);
     seeMoreButton.AddListenerToButton(bind(&MessageUIHandler::LoadNextPage));
+    listen(loopScrollView.onAction, [this](int row, const QString& action) {
+        if (action == "resend" && row >= 0 && row < allMessages.size() && allMessages.at(row).echo != 0)
+            send(allMessages.at(row));
+    });
     listen(loopScrollView.onReport, [this] { OnScroolbarValueChanged(loopScrollView.reported("scroll").toFloat()); });
 }
 
@@ -63,13 +67,30 @@ void MessageUIHandler::SendMyMessage() {
     for (const char blank : {'\n', '\r', '\t'}) text.replace(blank, ' ');
     if (text.isEmpty()) return;
     chatInput.setText({});
-    SocketManager::Instance()->SendSocketMessage(text);
-    insertNewest({.type = 1,
-                  .isRead = true,
-                  .canRead = true,
-                  .to = SocketManager::Instance()->AdminSocketID,
-                  .from = Player::PlayerData().playerServerId,
-                  .value = text});
+    const ChatMessageClass echo{.type = 1,
+                                .isRead = true,
+                                .canRead = true,
+                                .to = SocketManager::Instance()->AdminSocketID,
+                                .from = Player::PlayerData().playerServerId,
+                                .value = text,
+                                .echo = ++lastEcho};
+    insertNewest(echo);
+    send(echo);
+}
+
+void MessageUIHandler::send(const ChatMessageClass& echo) {
+    showDelivery(echo.echo, "sending");
+    std::shared_ptr<ChatDelivery>& delivery = deliveries[echo.echo];
+    delivery = SocketManager::Instance()->SendSocketMessage(
+        echo.value,
+        bind([this, number = echo.echo](bool delivered) { showDelivery(number, delivered ? QString() : "unsent"); }),
+        delivery);
+}
+
+void MessageUIHandler::showDelivery(int echo, const QString& delivery) {
+    const auto shown = std::ranges::find(allMessages, echo, &ChatMessageClass::echo);
+    if (shown != allMessages.end())
+        loopScrollView.update(static_cast<int>(shown - allMessages.begin()), {{"delivery", delivery}});
 }
 
 void MessageUIHandler::LoadNextPage() {
@@ -130,7 +151,8 @@ void MessageUIHandler::insertMessage(const ChatMessageClass& message, int index)
     allMessages.insert(index, message);
     loopScrollView.insert(index, {{"text", message.value},
                                   {"isMine", message.from == Player::PlayerData().playerServerId},
-                                  {"hasMarker", false}});
+                                  {"hasMarker", false},
+                                  {"delivery", QString()}});
 }
 
 void MessageUIHandler::insertNewest(const ChatMessageClass& message) {

@@ -7,9 +7,13 @@
 
 #include <QList>
 
+#include <map>
+#include <memory>
+
 namespace korvi {
 
 class MessageHandler;
+struct ChatDelivery;
 
 /// The support chat's screen ("chat") and its badge on the home screen.
 class MessageUIHandler : public SingleComponent<MessageUIHandler> {
@@ -38,6 +42,9 @@ private:
     void PopulateAllMessages(const QList<ChatMessageClass>& messages, int index);
     void insertMessage(const ChatMessageClass& message, int index);
     void insertNewest(const ChatMessageClass& message);
+    /// Sends the player's text, and shows on its row whether it has reached the server.
+    void send(const ChatMessageClass& echo);
+    void showDelivery(int echo, const QString& delivery);
     void placeMarker(int index);
     void refreshPanels();
     void setLoadingPage(bool loading);
@@ -59,6 +66,8 @@ private:
     QList<ChatMessageClass> allMessages; // shown, the newest first
     RoutineHandle markReadRoutine;
     int unreadMessages = 0;
+    int lastEcho = 0;
+    std::map<int, std::shared_ptr<ChatDelivery>> deliveries; // by the echo of the player's text
     int markerIndex = 0; // the newest message that had been read when the screen opened; 0 for no marker
     int currentPage = 0;
     int maxPagesCount = 0;

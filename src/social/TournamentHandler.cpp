@@ -93,8 +93,8 @@ void TournamentHandler::OnGetPlayerTournaments(bool ok, const GetPlayerTournamen
     const bool joined = ok && !tournaments.empty();
     FirebaseHandler::LogEvent(Constants::EVENT_TOURNAMENT_CLICKED, Constants::PARAMETER_ENTERING_TOURNAMENT_FIRST_TIME,
                               !joined);
+    if (!ok) return menu().ShowTournamentFailure(); // neither screen can open without it
     menu().ToggleLoading(false);
-    if (!ok) return;
     if (!joined) return EnableEnterTournamentUI();
     if (!isTournament(modeOnScreen())) return;
     if (enteredId(modeOnScreen()).isEmpty()) storeEnteredId(modeOnScreen(), tournaments.front().tournamentId);

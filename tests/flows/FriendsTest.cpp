@@ -1,4 +1,5 @@
 #include "support/Device.h"
+#include "support/RawRoomClient.h"
 
 namespace korvi::test {
 namespace {
@@ -204,6 +205,17 @@ TEST_F(TwoFriends, AFriendWhoIsNotJoinedGoesHomeAtNoCharge) {
     EXPECT_FALSE(ann.offers("friends.list.0.play"));
 }
 
+/// Bob accepted, but his game never reached the room: Ann, who plays now, makes the room herself and waits there.
+TEST_F(TwoFriends, AChallengerWhoseFriendNeverComesGoesHomeAtNoCharge) {
+    server.operate({"push", "Ann", "notificationType=1", "name=Bob", "roomId=nobodysRoom"});
+    ann.tap("notification.ok");
+    ann.waitForScreen("search");
+    ann.waitForText("Your friend has not come.", friendWait + 5);
+    ann.tap("dialog.ok");
+    ann.waitForScreen("home");
+    EXPECT_EQ(server.user("Ann")["currentGold"], 10'000);
+}
+
 /// Ann's game cannot reach the room service.
 class FriendsWithoutRooms : public Friends {
 protected:
@@ -339,6 +351,20 @@ TEST_F(Friends, AChallengeOpensTheGameAndIsDeclinedAndUnfitPushesAreDropped) {
     bobChallenges(0);
     ann.tap("notification.cancel");
     EXPECT_FALSE(bobIsWaiting());
+}
+
+/// The friend's game gave up its way into the room, but its seat there is still held: the challenger who comes in
+/// meets nobody who answers, and goes home with a message at no charge.
+TEST_F(Friends, AChallengerWhoJoinsASilentFriendGoesHome) {
+    RawRoomClient bob{server, "Bob"};
+    bob.join("friendRoom", {{"ThemeType", 0}, {"isPrivate", true}, {"isTournament", false}});
+    server.operate({"push", "Ann", "notificationType=1", "name=Bob", "_id=" + bob.account().id, "roomId=friendRoom"});
+    ann.tap("notification.ok");
+    ann.waitForScreen("search");
+    ann.waitForText("Your friend does not answer.", 45); // the handshake's bound
+    ann.tap("dialog.ok");
+    ann.waitForScreen("home");
+    EXPECT_EQ(server.user("Ann")["currentGold"], 10'000);
 }
 
 } // namespace

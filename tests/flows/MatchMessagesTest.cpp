@@ -107,5 +107,26 @@ TEST_F(HandWrittenOpponent, AsksForARematchOnlyOnceTheMatchIsOver) {
     game.waitUntil("the rematch", [](const Json& seen) { return seen["winner"] == -1; });
 }
 
+TEST_F(HandWrittenOpponent, ARematchAskThatIsNeverAnsweredIsWithdrawn) {
+    mallory.call("OnSendTime", Json::array({1, false}));
+    gamesTurn();
+    game.ask({{"do", "place"}, {"balls", {{"0", {-1.1, 0.4}}, {"8", {-1.3, 0.6}}}}});
+    game.ask({{"do", "shoot"}, {"yaw", -45}, {"power", 0.3}});
+    game.waitUntil("the result", [](const Json& seen) { return seen["winner"] == 1; });
+    const int coins = game.look()["coins"];
+    game.tap("result.rematch");
+    game.waitUntil("the game's wish", [this](const Json&) { return mallory.heard("OnRequestRematch") > 0; });
+    game.waitForText("Your opponent did not answer.", 35);
+    game.tap("dialog.ok");
+    EXPECT_FALSE(game.offers("result.rematch"));
+
+    mallory.call("OnRequestRematch", Json::array({"mallory;;;Mallory;0;10000;100;0;1;0;False;False;", false}));
+    game.run(8); // longer than the coins take to fly into the pot
+    const Json seen = game.look();
+    EXPECT_EQ(seen["winner"], 1) << "a rematch has begun after the game gave up on it";
+    EXPECT_EQ(seen["coins"], coins);
+    EXPECT_TRUE(game.offers("result.home"));
+}
+
 } // namespace
 } // namespace korvi::test

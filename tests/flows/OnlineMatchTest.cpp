@@ -70,6 +70,33 @@ TEST(OnlineMatch, RematchesKeepBothAccountsRightAndADepartureCancelsOne) {
     }
 }
 
+// The loser gives up on the winner's answer; the winner, whose game has heard nothing since the result, asks after
+// all. Neither table opens again, and the coins stay as the match left them.
+TEST(OnlineMatch, ARematchAskGivenUpOnIsNotStartedByALateAnswer) {
+    Duel duel(1, {{"online", {{"rematchAnswerTime", 4}}}});
+    duel.meetAtTable();
+    Side& winner = duel.decideQuickly();
+    Side& loser = duel.opponentOf(winner);
+    duel.runUntil("the result", [&] { return winner.offers("result.rematch") && loser.offers("result.rematch"); });
+    winner.standsStill = true;
+    duel.tap(loser, "result.rematch");
+    duel.runUntil("the withdrawal", [&] { return loser.shows("Your opponent did not answer."); });
+    duel.tap(loser, "dialog.ok");
+    winner.standsStill = false;
+    winner.game.tap("result.rematch");
+    duel.run(8); // longer than the coins take to fly into a new pot
+    for (const Side* side : {&duel.ann, &duel.ben}) {
+        EXPECT_EQ(side->seen["scene"], "table");
+        EXPECT_GE(side->winner(), 0) << "a rematch has begun on one side only";
+        EXPECT_TRUE(side->offers("result.home"));
+        EXPECT_FALSE(side->offers("result.rematch"));
+    }
+    EXPECT_EQ(duel.coinsOf(winner), start + fee);
+    EXPECT_EQ(duel.coinsOf(loser), start - fee);
+    for (const Side* side : {&duel.ann, &duel.ben}) EXPECT_EQ(side->seen["coins"], duel.coinsOf(*side));
+    goHome(duel, loser);
+}
+
 TEST(OnlineMatch, TimeOutBallInHandAndChatAreMirroredBetween2DAnd3D) {
     Duel duel(1, {{"match", {{"turnSeconds", 8}}}});
     for (const char* control : {"home.settings", "settings.graphics3D", "settings.back"}) duel.tap(duel.ben, control);

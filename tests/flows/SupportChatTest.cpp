@@ -31,8 +31,12 @@ protected:
     }
 
     LocalServer server;
-    // Probes are rare, so that a short outage goes unnoticed.
-    Device ann{server.options(), {{"account", {{"gamesServiceName", "Ann"}}}, {"server", {{"probeInterval", 25}}}}};
+    // Probes are rare, so that a short outage goes unnoticed. A hung server holds the game's clock while each of its
+    // connections waits for an answer, so a text is given up on soon after.
+    Device ann{server.options(),
+               {{"account", {{"gamesServiceName", "Ann"}}},
+                {"server", {{"probeInterval", 25}}},
+                {"social", {{"chatSocket", {{"sendTimeout", 2}}}}}}};
 };
 
 TEST_F(SupportChat, RunsBothWaysAndCountsWhatIsUnread) {
@@ -96,6 +100,40 @@ TEST_F(SupportChat, ThreePagesLineUpDespiteNewMessagesAndAFailedRequest) {
     }
     EXPECT_FALSE(scrollToSeeMore());
     EXPECT_EQ(conversation().mid(1), written);
+}
+
+TEST_F(SupportChat, AMessageThatTheServerDoesNotTakeIsMarkedAndSentAgain) {
+    waitForBadge("1"); // the welcome
+    ann.tap("home.chat");
+    server.freeze();
+    write("Anyone there?");
+    ann.waitForControl("chat.messages.0.resend", 15);
+    EXPECT_TRUE(ann.shows("Not sent. Tap to try again."));
+    server.kill(); // what the hung server held is lost with it
+    server.start();
+    ann.tap("chat.messages.0.resend");
+    ann.waitUntil("the message taken", [](const Json& seen) { return seen["chatUndelivered"].empty(); });
+    EXPECT_FALSE(ann.shows("Not sent. Tap to try again."));
+    const QString transcript = server.operate({"chat", "Ann"});
+    EXPECT_THAT(transcript.toStdString(), EndsWith("Anyone there?"));
+    EXPECT_EQ(transcript.count("Anyone there?"), 1);
+    EXPECT_EQ(conversation().count("Anyone there?"), 1);
+}
+
+// A text written while the server is down waits for the connection; tapped to be sent again, it still reaches the
+// server once.
+TEST_F(SupportChat, AMessageSentAgainDuringAnOutageArrivesOnce) {
+    waitForBadge("1"); // the welcome
+    ann.tap("home.chat");
+    server.kill();
+    write("Down?");
+    ann.waitForControl("chat.messages.0.resend", 15);
+    ann.tap("chat.messages.0.resend");
+    server.start();
+    ann.waitUntil("the message taken", [](const Json& seen) { return seen["chatUndelivered"].empty(); });
+    ann.run(2);
+    EXPECT_EQ(server.operate({"chat", "Ann"}).count("Down?"), 1);
+    EXPECT_EQ(conversation().count("Down?"), 1);
 }
 
 } // namespace

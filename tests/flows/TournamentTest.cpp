@@ -100,6 +100,25 @@ TEST(Tournament, AFailedJoinSaysSoAndLeavesTheEnterButton) {
     EXPECT_FALSE(device.offers("reward.close"));
 }
 
+TEST(Tournament, AScreenThatCannotLoadSaysSo) {
+    LocalServer server;
+    ScriptedServer gateway;
+    const auto forward = ScriptedServer::forwardingTo(server);
+    bool fails = true;
+    gateway.script = [&](const ScriptedServer::Request& request) {
+        if (fails && request.path.startsWith("/v1/game/usersTournament/")) return ScriptedServer::reply("{}", 500);
+        return forward(request);
+    };
+    Device device({"--server", gateway.url()});
+    device.tap("home.tournament");
+    device.waitForText("Something went wrong");
+    fails = false;
+    device.tap("dialog.ok");
+    device.waitForScreen("home");
+    device.tap("home.tournament");
+    device.waitForScreen("tournament");
+}
+
 TEST(Tournament, TheCountdownIgnoresTheDevicesClock) {
     Device device;
     device.waitForControl("home.tournament");

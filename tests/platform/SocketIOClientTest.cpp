@@ -91,5 +91,24 @@ TEST_F(SocketIO, ReconnectsAfterALossButNotAfterARefusal) {
     EXPECT_EQ(engine().scheduler.liveCount(), 0u);
 }
 
+// A frame that waits for the connection can be taken back; one that has gone out is on its way until the server
+// acknowledges it.
+TEST_F(SocketIO, AWaitingFrameCanBeWithdrawnAndOneSentIsOnItsWayUntilAcknowledged) {
+    int acknowledged = 0;
+    client.CustomConnect("token");
+    client.Emit("drop", Json::object());
+    waitFor([&] { return opens == 1 && !client.IsConnected(); });
+    const int withdrawn = client.Emit("say", {{"text", "withdrawn"}}, unowned([&] { ++acknowledged; }));
+    EXPECT_TRUE(client.withdraw(withdrawn));
+    runFor(client.reconnectDelay + 0.1);
+    waitFor([&] { return opens == 2; });
+    const int sent = client.Emit("say", {{"text", "sent"}}, unowned([&] { ++acknowledged; }));
+    EXPECT_TRUE(client.isOnItsWay(sent));
+    EXPECT_FALSE(client.withdraw(sent));
+    waitFor([&] { return acknowledged == 1 && heard.size() == 1; });
+    EXPECT_FALSE(client.isOnItsWay(sent));
+    EXPECT_EQ(heard[0]["text"], "sent");
+}
+
 } // namespace
 } // namespace korvi::test

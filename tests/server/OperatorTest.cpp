@@ -10,14 +10,14 @@ using testing::HasSubstr;
 TEST(Operator, ACommandGivenUpOnIsNeverCarriedOutLater) {
     LocalServer server;
     server.signIn("Ann");
-    server.suspend(true);
+    server.freeze();
     try {
         server.operate({"coins", "Ann", "4321"}, {"--request-timeout", "1"});
         ADD_FAILURE() << "a stopped server answered";
     } catch (const std::runtime_error& error) {
         EXPECT_THAT(error.what(), HasSubstr("will not carry it out"));
     }
-    server.suspend(false);
+    server.thaw();
     // The given-up command waits for the server ahead of this one.
     EXPECT_EQ(server.user("Ann")["currentGold"], 10'000);
     EXPECT_EQ(server.operate({"coins", "Ann", "1234"}, {"--request-timeout", "1"}), "");

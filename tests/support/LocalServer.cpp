@@ -26,6 +26,7 @@ void LocalServer::start() {
 
 void LocalServer::stop() {
     if (process_.state() == QProcess::NotRunning) return;
+    thaw();
     process_.terminate();
     process_.waitForFinished(-1);
     EXPECT_EQ(process_.exitStatus(), QProcess::NormalExit);
@@ -33,12 +34,16 @@ void LocalServer::stop() {
 }
 
 void LocalServer::kill() {
-    process_.kill();
+    process_.kill(); // a frozen one too, without a moment to act on what it holds
     process_.waitForFinished(-1);
 }
 
-void LocalServer::suspend(bool suspended) {
-    ::kill(static_cast<pid_t>(process_.processId()), suspended ? SIGSTOP : SIGCONT);
+void LocalServer::freeze() {
+    if (process_.state() == QProcess::Running) ::kill(static_cast<pid_t>(process_.processId()), SIGSTOP);
+}
+
+void LocalServer::thaw() {
+    if (process_.state() == QProcess::Running) ::kill(static_cast<pid_t>(process_.processId()), SIGCONT);
 }
 
 void LocalServer::useInEngine() const { settings().overlay({{"server", {{"url", toJson(url_)}}}}); }

@@ -28,8 +28,10 @@ public:
     void stop();
     /// As `kill -9`.
     void kill();
-    /// As `kill -STOP` and `kill -CONT`.
-    void suspend(bool suspended);
+    /// Holds the process where it stands, as a hung machine would: connections stay open and nothing is answered.
+    /// `stop` lets it go on first.
+    void freeze();
+    void thaw();
 
     const QString& url() const { return url_; }
     QString socketUrl(const QString& path) const { return "ws" + url_.mid(4) + path; }

@@ -6,12 +6,13 @@ Item {
     id: item
 
     required property var row
+    required property int index
     property string myPicture
     readonly property bool mine: row.isMine
     readonly property int sizeOffset: 32 // what the bubble adds to the text, each way
 
     width: ListView.view.width
-    height: messageBox.height + (marker.visible ? marker.height : 0)
+    height: messageBox.height + (unsent.visible ? unsent.height : 0) + (marker.visible ? marker.height : 0)
 
     Avatar {
         id: face
@@ -42,11 +43,64 @@ Item {
         }
     }
 
+    // The player's text on its way to the server.
+    Icon {
+        anchors.right: messageBox.left
+        anchors.rightMargin: 10
+        anchors.bottom: messageBox.bottom
+        visible: item.row.delivery === "sending"
+        icon: "clock"
+        size: 22
+        opacity: 0.5
+    }
+
+    // The server did not take it: a tap sends it again.
+    Pressable {
+        id: unsent
+
+        anchors.top: messageBox.bottom
+        anchors.right: messageBox.right
+        width: notice.width + 12
+        height: 36
+        list: (item.ListView.view as RowList)?.widget ?? null
+        rowIndex: item.index
+        action: "resend"
+        visible: item.mine && item.row.delivery === "unsent"
+
+        Row {
+            id: notice
+
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            layoutDirection: Qt.RightToLeft
+            spacing: 8
+
+            // An exclamation mark in a red disc.
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 24
+                height: 24
+                radius: 12
+                color: Theme.red
+
+                Rectangle { x: 10.5; y: 5; width: 3; height: 9; radius: 1.5; color: Theme.text }
+                Rectangle { x: 10.5; y: 16; width: 3; height: 3; radius: 1.5; color: Theme.text }
+            }
+
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                textKey: "chat.notSent"
+                size: Theme.fontSmall
+                color: Theme.red
+            }
+        }
+    }
+
     // Below the last message that had been read.
     Item {
         id: marker
 
-        anchors.top: messageBox.bottom
+        anchors.top: unsent.visible ? unsent.bottom : messageBox.bottom
         width: parent.width
         height: 46
         visible: item.row.hasMarker
