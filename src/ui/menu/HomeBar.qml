@@ -40,7 +40,12 @@ View {
             size: 24
             bold: true
         }
-        LevelBar { id: level; x: bar.turned ? profile.width - 88 - width : 88; y: 38; prefix: "playerBar" }
+        LevelBar {
+            x: bar.turned ? profile.width - 88 - width : 88
+            y: 38
+            prefix: "playerBar"
+            turned: bar.turned
+        }
     }
 
     Wordmark {
