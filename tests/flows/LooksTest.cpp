@@ -115,6 +115,33 @@ TEST(Looks, TheFirstTableSeenIsTheOnePlayedOn) {
     for (const Json& table : tables) EXPECT_EQ(table, playedOn);
 }
 
+/// The richer one stalls as the poorer one reaches the table, and never names its table: the poorer one's own shows
+/// after a short wait, and stays.
+TEST(Looks, ATableThatNeverComesIsNotWaitedForLong) {
+    Duel duel;
+    Device &poor = duel.ann.game, &rich = duel.ben.game;
+    duel.server.operate({"coins", duel.ben.id, "50000"});
+    restart(rich);
+    duel.search(duel.ann);
+    duel.search(duel.ben);
+    for (int frame = 0; frame < 10'000 && poor.look()["scene"] != "table"; ++frame) {
+        poor.run(1.0 / 60);
+        rich.run(1.0 / 60);
+    }
+    ASSERT_EQ(poor.look()["scene"], "table");
+    poor.run(0.1);
+    EXPECT_FALSE(poor.attempt({{"do", "drawn"}})["ok"]) << "held while the richer one's table may still come";
+
+    double waited = 0.1;
+    while (waited < 10 && poor.attempt({{"do", "drawn"}})["ok"] != true) {
+        poor.run(0.1);
+        waited += 0.1;
+    }
+    EXPECT_LE(waited, 3.2);
+    poor.run(5);
+    EXPECT_EQ(poor.attempt({{"do", "drawn"}})["ok"], true);
+}
+
 INSTANTIATE_TEST_SUITE_P(Graphics, Looks, testing::Values("2D", "3D"), [](const auto& info) { return info.param; });
 
 } // namespace
