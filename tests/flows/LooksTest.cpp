@@ -87,11 +87,12 @@ TEST(Looks, In3DTheBuiltInsWearTheSameFlatLooksOnBothDevices) {
 
 /// The poorer player's own table is the one bought in the shop; from the first frame on, the table shows the richer
 /// one's, under a HUD that names the stake.
-TEST(Looks, TheFirstTableSeenIsTheOnePlayedOn) {
+TEST_P(Looks, TheFirstTableSeenIsTheOnePlayedOn) {
     Duel duel;
     Device &poor = duel.ann.game, &rich = duel.ben.game;
     duel.server.operate({"coins", duel.ben.id, "50000"});
     restart(rich);
+    for (Device* device : {&rich, &poor}) chooseGraphics(*device, GetParam());
     enterShopFirstTime(poor);
     buy(poor, Shelf::Tables, 1);
     leaveShop(poor);
