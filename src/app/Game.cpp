@@ -78,11 +78,15 @@ void Game::openWindow() {
     window_->setTitle(QCoreApplication::applicationName());
     window_->setIcon(QIcon(":/assets/images/logo.svg"));
     listen(scenes().onUnloading, [this] {
+        sceneToShow_.reset();
         window_->showScene({});
         window_->releaseScene();
         platform::returnFreedMemory();
     });
-    listen(scenes().onLoaded, [this](const QString& name) { window_->showScene(describeScene(name).qml); });
+    listen(scenes().onLoaded, [this](const QString& name) { sceneToShow_ = describeScene(name).qml; });
+    listen(engine().onDraw, [this] {
+        if (sceneToShow_) window_->showScene(*std::exchange(sceneToShow_, std::nullopt));
+    });
     window_->show();
 }
 

@@ -27,6 +27,8 @@ private:
     QLockFile dataLock_;
     Engine engine_;
     std::unique_ptr<ui::GameWindow> window_;
+    /// A scene's screens, shown once its first frame has run: its objects have set themselves up by then.
+    std::optional<QUrl> sceneToShow_;
 };
 
 } // namespace korvi

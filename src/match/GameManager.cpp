@@ -13,6 +13,7 @@
 #include "physics/Ball.h"
 #include "physics/PhysicsManager.h"
 #include "physics/ShotController.h"
+#include "products/LookExchange.h"
 #include "products/ProductTable2D.h"
 
 namespace korvi::BallPool {
@@ -72,6 +73,7 @@ void GameManager::createMatchCore() {
 
 void GameManager::onStart() {
     display().qualityLevel = tableQualityLevel;
+    start(LookExchange::holdTableUntilWorn());
     applyTheme();
     prizeImage.setVisible(!IsTournament() && !BallPoolPlayer::isPracticeMatch);
     connectMatchCore();
@@ -137,6 +139,7 @@ void GameManager::onTimeOut() {
 }
 
 void GameManager::onDisable() {
+    LookExchange::showTable(); // for the next scene
     if (const auto core = std::move(matchCore_)) core->OnDisable();
     NetworkManager::Disable();
 }

@@ -162,6 +162,8 @@ public:
     void OpponenIsReadToPlay();
     void SetOpponentCueURL(const QString& url);
     void SetOpponentTableURLs(const QString& boardURL, const QString& clothURL, const QString& clothColor);
+    /// Then shows the table, which may have been held until now.
+    Routine wearOpponentTable(QString boardURL, QString clothURL, QString clothColor);
 
 private:
     /// What the aim prediction depends on.

@@ -8,6 +8,7 @@
 #include "products/Load2DTable.h"
 #include "products/Load3DCue.h"
 #include "products/Load3DTableScene.h"
+#include "products/LookExchange.h"
 
 namespace korvi {
 namespace {
@@ -109,8 +110,18 @@ void ShotController::SetOpponentCueURL(const QString& url) {
 }
 
 void ShotController::SetOpponentTableURLs(const QString& boardURL, const QString& clothURL, const QString& clothColor) {
-    start(Adapter::is3DGraphics ? load3DTable->SetOpponentTableURLs(boardURL, clothURL, clothColor)
-                                : load2DTable->SetOpponentTableURLs(boardURL, clothURL, clothColor));
+    start(wearOpponentTable(boardURL, clothURL, clothColor));
+}
+
+Routine ShotController::wearOpponentTable(QString boardURL, QString clothURL, QString clothColor) {
+    if (Adapter::is3DGraphics)
+        co_await load3DTable->SetOpponentTableURLs(boardURL, clothURL, clothColor);
+    else
+        co_await load2DTable->SetOpponentTableURLs(boardURL, clothURL, clothColor);
+    // The 3D table changes a frame after the coin rule is settled.
+    co_await nextFrame();
+    co_await nextFrame();
+    LookExchange::showTable();
 }
 
 } // namespace korvi

@@ -70,8 +70,8 @@ void ShotController::dragInFirstPerson(MouseState state) {
         const float response = rotationSpeedCurve.evaluate(drag.x / turningDragUnit) * turningDragUnit;
         cuePivot->localRotation *= euler({0, response * (touch ? rotationSpeed3D : mouseRotationSpeed3D), 0});
     } else if (pressed && !touch && uiController->shotOnUp) {
-        if (drag.y > 0 || InputOutput::WorldToScreenPoint(cueBall->position()).y > pointerY)
-            clampPullBack(cueSliderDisplacementZ + drag.y * cueSlideSpeed * firstPersonSlideFactor);
+        // Above the cue ball as well as below it: the cue is drawn back wherever the table view is pressed.
+        clampPullBack(cueSliderDisplacementZ + drag.y * cueSlideSpeed * firstPersonSlideFactor);
         if (height < standBackBelow) moveCameraToward(*cameraStandartPosition, time().delta() * standBackRate);
     } else {
         return setElevation(cameraRotationZ + drag.y * rotationSpeed3D);

@@ -19,11 +19,8 @@ bool ShotController::isJump() const {
     return jumpFactor > 0 && elevation / (maxVertical - minVertical) > jumpElevationShare;
 }
 
-/// A jump is struck no harder than a full pull-back with the shot button, however the cue is let go: a harder one
-/// would lift the ball many ball heights and carry it over the rails.
 Impulse ShotController::impulseAlong(Vec3 direction) const {
-    const float strength = isJump() ? std::min(force, 1.0f) : force;
-    return {shotPoint, direction * strength * maxVelocity() * physicsManager->ballMass};
+    return {shotPoint, direction * force * maxVelocity() * physicsManager->ballMass};
 }
 
 float ShotController::pullBack() const { return clamp01(-cueSliderDisplacementZ / cueSlidingMaxDisplacement); }

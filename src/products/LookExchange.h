@@ -15,6 +15,12 @@ int applyCoinRule();
 /// What the player is told of `moreCoins` or `fewerCoins`.
 QString coinRuleText(int outcome);
 
+/// Online, a player with fewer coins plays on the opponent's table, which the opponent names only once both are at the
+/// table. Until this side wears it, or for a few seconds at most, no table is shown: the first one seen is the one
+/// played on.
+Routine holdTableUntilWorn();
+void showTable();
+
 /// Fetches the requests whose addresses the product list names in that category. The opponent chose the addresses,
 /// so any other is left alone, and its request stays empty.
 Routine fetchListed(QString category, std::vector<DownloadManager::Request> requests);

@@ -153,6 +153,7 @@ struct Flight {
     float highest = 0;    // of its centre
     bool passed = false;  // beyond ball 1 while that stood still
     bool stayedOn = true; // its centre within the cushions' noses, on or above the cloth
+    float landed = 0;     // how far along x it first came down, once it had left the cloth
 };
 
 Flight follow(Player& player, float blockerX) {
@@ -167,6 +168,8 @@ Flight follow(Player& player, float blockerX) {
             flight.stayedOn && std::abs(x) <= halfLength && std::abs(z) <= halfWidth && y > ballRadius * 0.99f;
         const bool blockerStill = std::abs(look["balls"][1]["x"].get<float>() - blockerX) < 1e-4f;
         flight.passed = flight.passed || (blockerStill && x > blockerX + 2 * ballRadius);
+        if (flight.landed == 0 && flight.highest > ballRadius * 1.1f && y < ballRadius * 1.001f)
+            flight.landed = x - fromX;
         const bool struck = std::abs(x - fromX) > ballRadius;
         rolling = struck && y < ballRadius * 1.001f ? rolling + 1 : 0;
         if (look["moving"] == false) break;
@@ -217,13 +220,31 @@ TEST(Cue, AJumpAtFullPowerLandsOnTheCloth) {
     }
 }
 
+/// The pull-back sets a jump's strength as it does any stroke's, so a softer jump comes down sooner.
+TEST(Cue, AJumpGoesAsFarAsTheCueIsDrawnBack) {
+    Player player;
+    player.tap("hud.jump");
+    float speedPerPower = 0, landed = 0;
+    for (const float power : {0.5f, 0.75f, 1.0f}) {
+        player.ask({{"do", "place"}, {"balls", {{"0", {-1.2, -0.45}}, {"1", {-1.2, 0.45}}}}});
+        player.ask({{"do", "shoot"}, {"yaw", 90}, {"pitch", 45}, {"power", power}});
+        const Flight flight = follow(player, -1.2f);
+        const float speed = player.look()["lastShotSpeed"];
+        std::printf("jump at power %.2f: %.2f units/s, down after %.3f\n", power, speed, flight.landed);
+        if (speedPerPower == 0) speedPerPower = speed / power;
+        EXPECT_NEAR(speed, speedPerPower * power, 1e-3f * speed) << power;
+        EXPECT_GT(flight.landed, landed) << power;
+        landed = flight.landed;
+    }
+}
+
 /// The cue ball jumps ball 1, which the aim line shows it meeting, and ball 2 beyond; back off the far cushion, it
 /// meets ball 2 first, which knocks ball 1 on toward the near cushion.
 TEST(Cue, OnlyTheCueBallsOwnFirstContactFollowsTheAimLine) {
     Player player;
     player.tap("hud.jump");
     player.ask({{"do", "place"}, {"balls", {{"0", {-0.5, 0.55}}, {"1", {-0.5, 0.25}}, {"2", {-0.5, -0.05}}}}});
-    player.ask({{"do", "shoot"}, {"yaw", 180}, {"pitch", 45}, {"power", 0.6}});
+    player.ask({{"do", "shoot"}, {"yaw", 180}, {"pitch", 45}, {"power", 1}});
     const Json balls = player.awaitTurn()["balls"];
     EXPECT_NEAR(balls[1]["x"].get<float>(), -0.5f, 1e-4f);
     EXPECT_GT(balls[1]["z"].get<float>(), 0.26f) << "not along the aim line, toward -z";
@@ -268,12 +289,55 @@ TEST(Cue, TheFirstPersonViewTurnsRaisesSpinsAndDrawsBack) {
     player.drag({900, 300}, {100, 0});
     EXPECT_GT(player.cue("yaw"), 95);
     player.glide({1000, 300}, {0, -100}, false);
-    EXPECT_NEAR(player.cue("pitch"), 3, 0.1);
+    EXPECT_NEAR(player.cue("pitch"), 8, 0.1);
     EXPECT_FALSE(player.moving());
 
     player.run(1);
     player.drag({900, 480}, {0, 120});
     EXPECT_TRUE(player.moving());
+}
+
+TEST(Cue, InTheFirstPersonViewAPressAnywhereOffTheControlsAndTheCueBallDrawsTheCueBack) {
+    Player player({}, Json::object(), /*in3D=*/true);
+    player.tap("hud.view");
+    const Vec2 ball = player.cuePair("ballAt");
+    player.glide(spinPad, {0, 120}, true);
+    player.letGo();
+    EXPECT_EQ(player.cue("power"), 0) << "the spin pad is no place to draw the cue";
+    EXPECT_FALSE(player.moving());
+    const Vec2 places[] = {{640, 120}, {300, 200}, {1000, 300}, {ball.x + 250, ball.y}, {300, 520}, {640, 590}};
+    for (const Vec2& at : places) {
+        player.glide(at, {0, 120}, true);
+        EXPECT_GT(player.cue("power"), 0.5) << at.x << ' ' << at.y;
+        player.glide(at + Vec2(0, 120), {0, -120}, true);
+        player.letGo();
+        EXPECT_FALSE(player.moving()) << "a cue let forward again is no shot";
+    }
+
+    player.glide(places[0], {0, 120}, true);
+    player.letGo();
+    EXPECT_TRUE(player.moving());
+}
+
+/// One sweep of the mouse up the table view lifts the cue to its highest; a press where the sweep ended then draws it
+/// back, and the jump clears the ball in the way.
+TEST(Cue, OneUpwardSweepOfTheMouseRaisesTheCueForAJump) {
+    Player player({}, Json::object(), /*in3D=*/true);
+    player.tap("hud.view");
+    player.tap("hud.jump");
+    player.ask({{"do", "place"}, {"balls", {{"0", {-1.2, -0.45}}, {"1", {-0.9, -0.45}}}}});
+    player.run(0.1); // the taps' releases
+    for (const float toward : {-1, 1, -1}) {
+        player.glide({640, 415 - toward * 300}, {0, toward * 600}, false, 40);
+        EXPECT_NEAR(player.cue("pitch"), toward < 0 ? 45 : 0, 1e-3);
+    }
+    player.glide({640, 115}, {0, 200}, true);
+    EXPECT_NEAR(player.cue("pitch"), 45, 1e-3) << "drawing back keeps the cue's height";
+    player.letGo();
+    EXPECT_TRUE(player.moving());
+    const Flight flight = follow(player, -0.9f);
+    EXPECT_TRUE(flight.passed);
+    EXPECT_TRUE(flight.stayedOn);
 }
 
 TEST(Cue, TheThirdPersonViewAimsAtThePressedPointAndDrawsBackAlongTheCue) {

@@ -1,4 +1,5 @@
 #include "flows/ShopSteps.h"
+#include "products/LookExchange.h"
 #include "support/Duel.h"
 
 namespace korvi::test {
@@ -82,6 +83,64 @@ TEST(Looks, In3DTheBuiltInsWearTheSameFlatLooksOnBothDevices) {
     duel.nextShooter();
     EXPECT_EQ(drawn(rich, "table"), drawn(poor, "table"));
     EXPECT_EQ(drawn(rich, "cue"), drawn(poor, "cue"));
+}
+
+/// The poorer player's own table is the one bought in the shop; from the first frame on, the table shows the richer
+/// one's, under a HUD that names the stake.
+TEST_P(Looks, TheFirstTableSeenIsTheOnePlayedOn) {
+    Duel duel;
+    Device &poor = duel.ann.game, &rich = duel.ben.game;
+    duel.server.operate({"coins", duel.ben.id, "50000"});
+    restart(rich);
+    for (Device* device : {&rich, &poor}) chooseGraphics(*device, GetParam());
+    enterShopFirstTime(poor);
+    buy(poor, Shelf::Tables, 1);
+    leaveShop(poor);
+    duel.search(duel.ann);
+    duel.search(duel.ben);
+
+    std::vector<Json> tables;
+    for (int frame = 0; frame < 10'000 && !poor.shows(LookExchange::coinRuleText(LookExchange::fewerCoins)); ++frame) {
+        poor.run(1.0 / 60);
+        rich.run(1.0 / 60);
+        const Json look = poor.look();
+        if (look["scene"] != "table") continue;
+        const auto texts = jsonField<QStringList>(look, "texts");
+        if (!texts.contains("Auto shot")) continue; // the table's screens are not up yet
+        EXPECT_TRUE(texts.contains("2000")) << jsonText(look["texts"]).toStdString();
+        if (const Json seen = poor.attempt({{"do", "drawn"}}); seen["ok"] == true) tables.push_back(seen["table"]);
+    }
+    poor.run(0.5);
+    const Json playedOn = drawn(poor, "table");
+    EXPECT_EQ(playedOn, drawn(rich, "table"));
+    for (const Json& table : tables) EXPECT_EQ(table, playedOn);
+}
+
+/// The richer one stalls as the poorer one reaches the table, and never names its table: the poorer one's own shows
+/// after a short wait, and stays.
+TEST(Looks, ATableThatNeverComesIsNotWaitedForLong) {
+    Duel duel;
+    Device &poor = duel.ann.game, &rich = duel.ben.game;
+    duel.server.operate({"coins", duel.ben.id, "50000"});
+    restart(rich);
+    duel.search(duel.ann);
+    duel.search(duel.ben);
+    for (int frame = 0; frame < 10'000 && poor.look()["scene"] != "table"; ++frame) {
+        poor.run(1.0 / 60);
+        rich.run(1.0 / 60);
+    }
+    ASSERT_EQ(poor.look()["scene"], "table");
+    poor.run(0.1);
+    EXPECT_FALSE(poor.attempt({{"do", "drawn"}})["ok"]) << "held while the richer one's table may still come";
+
+    double waited = 0.1;
+    while (waited < 10 && poor.attempt({{"do", "drawn"}})["ok"] != true) {
+        poor.run(0.1);
+        waited += 0.1;
+    }
+    EXPECT_LE(waited, 3.2);
+    poor.run(5);
+    EXPECT_EQ(poor.attempt({{"do", "drawn"}})["ok"], true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Graphics, Looks, testing::Values("2D", "3D"), [](const auto& info) { return info.param; });

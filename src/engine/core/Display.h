@@ -16,6 +16,8 @@ struct Display {
     bool isMobile = false;
 
     bool neverSleep = false;
+    /// While set, no camera draws to the window: what the scene is to show is still being settled.
+    bool sceneryHeld = false;
     int targetFrameRate = 60;
     int qualityLevel = 3;
 

@@ -6,7 +6,7 @@
 namespace korvi {
 
 Camera* Viewfinder::findCamera(bool drawsToWindow) {
-    if (engine().service<RenderList>().all().empty()) return nullptr;
+    if (engine().service<RenderList>().all().empty() || (drawsToWindow && display().sceneryHeld)) return nullptr;
     for (const auto& camera : scenes().findAll<Camera>())
         if (camera->isRunning() && camera->drawsToWindow == drawsToWindow) return camera.get();
     return nullptr;

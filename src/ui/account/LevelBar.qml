@@ -6,20 +6,24 @@ Item {
     id: level
 
     required property string prefix
+    // The badge on the right and the bar filling toward the left, for a language that reads from the right.
+    property bool turned: false
 
     implicitWidth: 200
     implicitHeight: 38
 
     Bar {
         anchors.verticalCenter: parent.verticalCenter
-        x: level.height - 10
-        width: level.width - x
+        x: level.turned ? 0 : level.height - 10
+        width: level.width - level.height + 10
         height: 16
         name: level.prefix + ".experience"
         tint: Theme.blue
+        fromRight: level.turned
     }
 
     Picture {
+        x: level.turned ? level.width - width : 0
         art: "level"
         width: level.height
         height: level.height

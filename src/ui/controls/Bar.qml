@@ -9,6 +9,8 @@ Rectangle {
     property color tint: Theme.emerald
     readonly property Widget widget: Widgets.get(name)
     property real value: widget ? widget.value : 0
+    // Fills from the right, as in a language that reads from the right.
+    property bool fromRight: false
 
     implicitWidth: 200
     implicitHeight: 14
@@ -18,7 +20,7 @@ Rectangle {
     border.color: Theme.cardEdge
 
     Rectangle {
-        x: 2
+        x: bar.fromRight ? bar.width - width - 2 : 2
         y: 2
         height: bar.height - 4
         width: Math.max(height, (bar.width - 4) * Math.min(1, bar.value))

@@ -8,6 +8,9 @@ Item {
     // Where the tournament's clock shows while this screen rests, at the same place: the scene keeps the screen as a
     // picture, and the clock changes each second. This screen then lies at the item's origin.
     property Item clockLayer: null
+    // The language reads from the right, and the screen turns with it, as the others do.
+    readonly property bool turned: featured.rightToLeft
+    readonly property int direction: turned ? Qt.RightToLeft : Qt.LeftToRight
 
     component DockButton: IconButton {
         property bool locked: false
@@ -22,6 +25,7 @@ Item {
         id: bar
 
         width: parent.width
+        turned: home.turned
     }
 
     Row {
@@ -34,6 +38,7 @@ Item {
         y: bar.height + (room - height) / 2
         height: Math.min(room - 48, 640)
         spacing: Theme.gap
+        layoutDirection: home.direction
 
         ModeCard {
             id: featured
@@ -67,6 +72,7 @@ Item {
 
             columns: 2
             spacing: Theme.gap
+            layoutDirection: home.direction
 
             ModeCard {
                 id: tournament
@@ -111,6 +117,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: home.height - 116
         spacing: 60
+        layoutDirection: home.direction
 
         DockButton { name: "home.store"; icon: "cue"; locked: home.offline }
         DockButton { id: shop; name: "home.shop"; icon: "shop"; transform: Pulse { target: shop } }
@@ -120,9 +127,9 @@ Item {
     }
 
     Label {
-        anchors.left: parent.left
+        x: home.turned ? home.width - width - 18 : 18
         anchors.bottom: parent.bottom
-        anchors.margins: 18
+        anchors.bottomMargin: 18
         name: "home.ping"
         size: 14
         color: Theme.textDim
