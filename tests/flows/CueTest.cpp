@@ -153,19 +153,20 @@ TEST(Cue, TheComputersShotsLeaveAtTheShotButtonsSpeed) {
     EXPECT_EQ(computers, 3);
 }
 
-/// The assist breaks as the computer does. KORVI_ASSISTED_BREAKS plays more of them than the 10; the benchmarks
-/// count 100.
-TEST(Cue, AnAssistedBreakSeldomPocketsTheCueBall) {
+/// The assist breaks as the computer does, as a full release whatever the skill. KORVI_ASSISTED_BREAKS plays more of
+/// them than the 10; the benchmarks count 100.
+TEST(Cue, AnAssistedBreakIsFullAndSeldomPocketsTheCueBall) {
     const int breaks = std::max(10, qEnvironmentVariableIntValue("KORVI_ASSISTED_BREAKS"));
     int scratches = 0;
     for (int seed = 1; seed <= breaks; ++seed) {
         Player player({"--seed", QString::number(seed)});
         player.ask({{"do", "assist"}});
         bool scratched = false;
-        player.waitUntil("the next turn", [&scratched](const Json& look) {
+        const Json next = player.waitUntil("the next turn", [&scratched](const Json& look) {
             scratched = scratched || look["balls"][0]["pocket"] != -1;
             return look["canShoot"] == true;
         });
+        EXPECT_NEAR(next["lastShotSpeed"].get<float>(), speedLimit, 1e-3f * speedLimit) << seed;
         scratches += scratched;
     }
     std::printf("%d scratches in %d breaks\n", scratches, breaks);
