@@ -152,12 +152,9 @@ void ShotController::strikeComputedShot() {
     beginShot();
 }
 
-/// Whichever way it is struck, a computed shot leaves as the shot button strikes its pull-back, the strength's share
-/// of the table's speed limit; the break as a full release.
-float ShotController::computedForce() const {
-    const float share = clamp01(impluse / physicsManager->ballMaxVelocity);
-    return Turn::isBreak() ? share * ForceMultiplier : share;
-}
+/// Whichever way it is struck, a computed shot leaves as the shot button strikes its pull-back: the one laid out, the
+/// strength's share of the table's speed limit, or the one the player has drawn since. The break as a release.
+float ShotController::computedForce() const { return Turn::isBreak() ? pullBack() * ForceMultiplier : pullBack(); }
 
 void ShotController::callOffComputedShot() {
     shotFromAI = useAI = false;

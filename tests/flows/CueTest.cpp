@@ -130,6 +130,26 @@ TEST(Cue, AnAssistedShotLeavesAtTheShotButtonsSpeed) {
     expectShotButtonSpeed(player.awaitTurn(), "the driver");
 }
 
+/// With auto shot off the player may draw a laid-out shot further back before pressing the shot button, here with the
+/// mouse in the third-person view: the cue ball leaves at that pull-back, not at the one the assist laid out.
+TEST(Cue, TheShotButtonStrikesALaidOutShotAtThePullBackThePlayerDrewSince) {
+    Player player({}, thirdPerson, /*in3D=*/true);
+    player.ask({{"do", "assist"}});
+    player.awaitTurn();
+    player.tap("hud.view");
+    player.tap("hud.autoShot");
+    player.tap("hud.assist");
+    const Json laidOut = player.waitUntil("the laid-out shot", [](const Json& look) {
+        return look["canShoot"] == true && look["cue"]["power"].get<float>() > 0;
+    });
+    player.drag({760, 250}, {0, 240});
+    const float drawn = player.cue("power");
+    EXPECT_GT(drawn, laidOut["cue"]["power"].get<float>() + 0.1f);
+    player.tap("hud.shot");
+    player.run(0.1);
+    EXPECT_NEAR(player.awaitTurn()["lastShotSpeed"].get<float>(), drawn * cueSpeed, 1e-3f * cueSpeed);
+}
+
 /// The computer's own shots after the break, which the match presses the shot button for, at the normal skill.
 TEST(Cue, TheComputersShotsLeaveAtTheShotButtonsSpeed) {
     Device device;
