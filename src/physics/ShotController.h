@@ -146,6 +146,8 @@ public:
     // Computed shots.
     /// Cuts the running play-out short, and strikes as the shot button does.
     void strikeComputedShot();
+    /// The last computed shot's strength, after the skill's scatter, in the units of the table's speed limit.
+    float computedStrength() const { return impluse; }
 
     // The pointer. The cue-movement area is wherever no control takes it.
     void OnCueMovementAllowedAreaEnter() { isInsideCueMovementAllowedArea = true; }

@@ -57,7 +57,8 @@ void ShotController::OnShotChosen(BallPoolAIManager& computer) {
     Log::info("<color=magenta><b>--------------CALCULATING AI SHOT------------------------</b></color>");
     if (computer.haveExaption) Log::warning("haveExaption");
     impluse = computer.info.impulse;
-    if (aISkill == AISkill::Normal) {
+    // The break is always struck full: a soft one is mostly a foul.
+    if (aISkill == AISkill::Normal && !Turn::isBreak()) {
         impluse /= static_cast<float>(rng().range(1, largestScatterDivisor + 1));
         Log::info(QString::number(impluse));
     }
@@ -151,8 +152,9 @@ void ShotController::strikeComputedShot() {
     beginShot();
 }
 
-/// The cue ball leaves at the speed that the search chose, whichever way the shot is struck.
-float ShotController::computedForce() const { return impluse / maxVelocity(); }
+/// Whichever way it is struck, a computed shot leaves as the shot button strikes its pull-back: the one laid out, the
+/// strength's share of the table's speed limit, or the one the player has drawn since. The break as a release.
+float ShotController::computedForce() const { return Turn::isBreak() ? pullBack() * ForceMultiplier : pullBack(); }
 
 void ShotController::callOffComputedShot() {
     shotFromAI = useAI = false;

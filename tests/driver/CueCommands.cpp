@@ -89,7 +89,7 @@ const LookFields cueFields([](Driver&, Json& reply) {
     if (!cue) return;
     reply["canShoot"] = cue->canShoot();
     reply["lastShotSpeed"] = lastShotSpeed(*cue->physicsManager);
-    reply["assistSpeed"] = cue->aiManager->info.impulse; // the strength that the last search chose
+    reply["computedStrength"] = cue->computedStrength();
     reply["ballInHand"] = !Turn::modeIs(PlayMode::Replay) && Turn::hasBallInHand();
     const Vec3 tip = cue->cueDisplacement->localPosition / cue->cueBall->radius;
     reply["cue"] = {{"yaw", cue->cuePivot->localEulerAngles().y},

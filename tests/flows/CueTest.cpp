@@ -94,20 +94,28 @@ TEST(Cue, TheCueGoesOnTurningUntilItPointsWhereTheMouseStopped) {
     EXPECT_NEAR(player.cue("yaw"), yaw - 41.5f, 0.1);
 }
 
-/// Auto shot, the shot button and the driver strike the assist's shot alike.
-TEST(Cue, AnAssistedShotLeavesAtTheStrengthThatTheSearchChose) {
-    Player player;
-    player.ask({{"do", "shoot"}, {"yaw", 90}, {"power", 1}});
-    const auto expectChosenStrength = [&player](const char* road) {
-        const Json look = player.awaitTurn();
-        const float chosen = look["assistSpeed"];
-        EXPECT_GT(chosen, 3) << road;
-        EXPECT_NEAR(look["lastShotSpeed"].get<float>(), chosen, 1e-3f * chosen) << road;
-    };
-    player.awaitTurn();
+// The table's speed limit, which the search's strengths are shares of, and the cue's speed at a full pull-back.
+constexpr float speedLimit = 12, cueSpeed = 6;
+
+/// As the shot button strikes a pull-back of the strength's share of the speed limit: 3 to 4.2 units a second for
+/// the search's 0.5 to 0.7. The normal skill strikes at a half or a third of that now and then.
+void expectShotButtonSpeed(const Json& look, const char* road, float softest = 0.5f) {
+    const float strength = look["computedStrength"];
+    EXPECT_GE(strength, softest * speedLimit) << road;
+    EXPECT_LE(strength, 0.7f * speedLimit) << road;
+    const float speed = std::min(1.0f, strength / speedLimit) * cueSpeed;
+    EXPECT_NEAR(look["lastShotSpeed"].get<float>(), speed, 1e-3f * speed) << road;
+}
+
+/// Auto shot, the shot button and the driver strike the assist's shot alike; the break is a full release.
+TEST(Cue, AnAssistedShotLeavesAtTheShotButtonsSpeed) {
+    Player player({}, {{"cue", {{"computerSkill", "high"}}}});
+    player.ask({{"do", "assist"}});
+    const Json afterBreak = player.awaitTurn();
+    EXPECT_NEAR(afterBreak["lastShotSpeed"].get<float>(), speedLimit, 1e-3f * speedLimit) << "the break";
     player.tap("hud.assist");
     player.waitUntil("the shot", [](const Json& look) { return look["moving"] == true; });
-    expectChosenStrength("auto shot");
+    expectShotButtonSpeed(player.awaitTurn(), "auto shot");
 
     player.tap("hud.autoShot");
     player.tap("hud.assist");
@@ -115,26 +123,70 @@ TEST(Cue, AnAssistedShotLeavesAtTheStrengthThatTheSearchChose) {
     EXPECT_FALSE(player.moving());
     player.tap("hud.shot");
     player.run(0.1);
-    expectChosenStrength("the shot button");
+    expectShotButtonSpeed(player.awaitTurn(), "the shot button");
 
     player.ask({{"do", "assist"}});
     player.run(0.1);
-    expectChosenStrength("the driver");
+    expectShotButtonSpeed(player.awaitTurn(), "the driver");
 }
 
-/// The assist breaks as the computer does. KORVI_ASSISTED_BREAKS plays more of them than the 10; the benchmarks
-/// count 100.
-TEST(Cue, AnAssistedBreakSeldomPocketsTheCueBall) {
+/// With auto shot off the player may draw a laid-out shot further back before pressing the shot button, here with the
+/// mouse in the third-person view: the cue ball leaves at that pull-back, not at the one the assist laid out.
+TEST(Cue, TheShotButtonStrikesALaidOutShotAtThePullBackThePlayerDrewSince) {
+    Player player({}, thirdPerson, /*in3D=*/true);
+    player.ask({{"do", "assist"}});
+    player.awaitTurn();
+    player.tap("hud.view");
+    player.tap("hud.autoShot");
+    player.tap("hud.assist");
+    const Json laidOut = player.waitUntil("the laid-out shot", [](const Json& look) {
+        return look["canShoot"] == true && look["cue"]["power"].get<float>() > 0;
+    });
+    player.drag({760, 250}, {0, 240});
+    const float drawn = player.cue("power");
+    EXPECT_GT(drawn, laidOut["cue"]["power"].get<float>() + 0.1f);
+    player.tap("hud.shot");
+    player.run(0.1);
+    EXPECT_NEAR(player.awaitTurn()["lastShotSpeed"].get<float>(), drawn * cueSpeed, 1e-3f * cueSpeed);
+}
+
+/// The computer's own shots after the break, which the match presses the shot button for, at the normal skill.
+TEST(Cue, TheComputersShotsLeaveAtTheShotButtonsSpeed) {
+    Device device;
+    device.waitForScreen("home");
+    device.tap("home.computer");
+    device.waitForScreen("hud");
+    int shots = 0, computers = 0;
+    for (bool computerShoots = false, wasMoving = false; computers < 3 && shots < 100;) {
+        const Json look = device.waitUntil("a stroke or the end of a shot", [&wasMoving](const Json& seen) {
+            return seen["moving"] != wasMoving || seen["canShoot"] == true || seen["winner"] != -1;
+        });
+        ASSERT_EQ(look["winner"], -1) << "the match ended first";
+        if (look["moving"] == true && !wasMoving) computerShoots = look["myTurn"] == false;
+        if (look["moving"] == false && wasMoving && shots++ > 0 && computerShoots) {
+            expectShotButtonSpeed(look, "the computer", 0.5f / 3);
+            ++computers;
+        }
+        wasMoving = look["moving"];
+        if (look["canShoot"] == true) device.ask({{"do", "assist"}});
+    }
+    EXPECT_EQ(computers, 3);
+}
+
+/// The assist breaks as the computer does, as a full release whatever the skill. KORVI_ASSISTED_BREAKS plays more of
+/// them than the 10; the benchmarks count 100.
+TEST(Cue, AnAssistedBreakIsFullAndSeldomPocketsTheCueBall) {
     const int breaks = std::max(10, qEnvironmentVariableIntValue("KORVI_ASSISTED_BREAKS"));
     int scratches = 0;
     for (int seed = 1; seed <= breaks; ++seed) {
         Player player({"--seed", QString::number(seed)});
         player.ask({{"do", "assist"}});
         bool scratched = false;
-        player.waitUntil("the next turn", [&scratched](const Json& look) {
+        const Json next = player.waitUntil("the next turn", [&scratched](const Json& look) {
             scratched = scratched || look["balls"][0]["pocket"] != -1;
             return look["canShoot"] == true;
         });
+        EXPECT_NEAR(next["lastShotSpeed"].get<float>(), speedLimit, 1e-3f * speedLimit) << seed;
         scratches += scratched;
     }
     std::printf("%d scratches in %d breaks\n", scratches, breaks);
