@@ -5,7 +5,11 @@
 #include "engine/ui/RowModel.h"
 #include "products/CueData.h"
 
+#include <optional>
+
 namespace korvi {
+
+struct User;
 
 /// One cue of the store: to buy, to select, or in use.
 class CueCell : public Component {
@@ -24,7 +28,7 @@ public:
 
 private:
     void purchase();
-    void onPurchaseReply(const CueData& cue, bool bought);
+    void onPurchaseReply(const CueData& cue, const std::optional<User>& record);
 
     Callback<ui::Row> uiReferences;
     bool isBeingBought = false;

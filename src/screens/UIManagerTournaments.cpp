@@ -1,3 +1,4 @@
+#include "backend/CoinBook.h"
 #include "backend/Constants.h"
 #include "backend/GameManager.h"
 #include "backend/Player.h"
@@ -110,7 +111,7 @@ void UIManager::refreshCoinsFromServer() {
                                 const auto user = replyData<User>(ok, text);
                                 PlayerData& player = Player::PlayerData();
                                 if (!user || user->_id != player.playerServerId) return;
-                                player.currentGold = user->currentGold;
+                                player.currentGold = CoinBook::coinsOf(*user);
                                 player.totalGold = user->totalGold;
                                 if (NetworkManager::mainPlayer)
                                     NetworkManager::mainPlayer->UpdateCoins(player.currentGold);

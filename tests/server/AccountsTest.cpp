@@ -82,6 +82,37 @@ TEST_F(Accounts, AnUpdateNeitherUndoesAResultNorStoresALocalAddress) {
     EXPECT_EQ(user["imageUrl"], "");
 }
 
+// A game's update moves the coins only by what its own count has grown by since the last update that the server
+// applied from the same run of the game: a total that it states, and an update that comes late or twice, undo nothing.
+TEST_F(Accounts, AnUpdateMovesTheCoinsOnlyByTheGamesOwnCount) {
+    const auto ann = server.signIn("Ann");
+    server.operate({"coins", ann.id, "11000"}); // a pot that the game has not seen
+    const auto update = [&](const QByteArray& book, int count, int number) {
+        const Json body{{"currentGold", 8000}, {"coinsChanged", count}, {"changeNumber", number}};
+        const auto answer =
+            server.send("PUT", "/v1/user", "application/json", jsonText(body).toUtf8(), ann.token, book);
+        return answer.status == 200 ? answer.body["data"]["currentGold"].get<int>() : -answer.status;
+    };
+    struct Step {
+        QByteArray book;
+        int count, number, coins;
+    };
+    for (const auto& [book, count, number, coins] : {
+             Step{"one", 1000, 2, 12'000},                              // an advertisement's reward
+             Step{"one", 0, 1, 12'000},                                 // sent before it, and late
+             Step{"one", 1000, 2, 12'000},                              // sent again
+             Step{"one", 2000, 3, 13'000}, Step{"two", 500, 1, 13'500}, // the next run of the game
+             Step{"", 500, 2, -400},                                    // a count needs its book
+         })
+        EXPECT_EQ(update(book, count, number), coins) << book.toStdString() << ' ' << number;
+    const Json record = server.request("GET", "/v1/user/" + ann.id, {}, ann.token).body["data"];
+    EXPECT_EQ(record.value("coinBook", ""), "");
+    EXPECT_EQ(server.send("GET", "/v1/user/" + ann.id, {}, {}, ann.token, "one").body["data"]["coinsApplied"], 2000);
+    // A client that keeps no count still states its coins, as the stand-in has always let it.
+    server.request("PUT", "/v1/user", {{"currentGold", 100}}, ann.token);
+    EXPECT_EQ(server.user(ann.id)["currentGold"], 100);
+}
+
 TEST_F(Accounts, AProviderAccountIsLinkedSwitchedToOrTakenOver) {
     const auto ann = server.signIn("Ann");
     const auto bob = server.signIn("Bob");
