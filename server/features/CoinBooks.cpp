@@ -16,9 +16,9 @@ CoinBooks::CoinBooks(Server& server) : server_(server) {
 qint64 CoinBooks::change(const QString& userId, const Request& request) {
     const QString book = bookOf(request);
     if (book.isEmpty() || book.size() > longestBook) throw Failure(400, "A count of coins needs its book");
-    using Limits = std::numeric_limits<qint64>;
-    const qint64 count = request.integer("coinsChanged", Limits::min() / 2, Limits::max() / 2);
-    const qint64 number = request.integer("changeNumber", 0, Limits::max());
+    // A run of the game moves its coins by no more than the coins' range, so a change stays far from overflowing.
+    const qint64 count = request.integer("coinsChanged", -Request::maxInt, Request::maxInt);
+    const qint64 number = request.integer("changeNumber", 0, std::numeric_limits<qint64>::max());
     const auto last =
         server_.db.row("SELECT number, applied FROM coinBooks WHERE book = ? AND userId = ?", {book, userId});
     if (last && number <= last->value("number").toLongLong()) return 0;

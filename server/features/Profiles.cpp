@@ -24,7 +24,7 @@ Coins coinsAfter(Server& server, const Request& request, const Row& stored, cons
     const qint64 change = server.service<CoinBooks>().change(request.userId, request);
     const qint64 current = stored["currentGold"].toLongLong();
     return {std::clamp<qint64>(current + change, 0, Request::maxInt),
-            stored["totalGold"].toLongLong() + std::max<qint64>(change, 0)};
+            std::min(stored["totalGold"].toLongLong() + std::max<qint64>(change, 0), Request::maxInt)};
 }
 
 /// A field that is left out keeps its value.

@@ -114,6 +114,23 @@ TEST_F(Accounts, AnUpdateMovesTheCoinsOnlyByTheGamesOwnCount) {
     EXPECT_EQ(server.user(ann.id)["currentGold"], 100);
 }
 
+// A count that swings from the lowest to the highest that an update may carry keeps both totals within the coins'
+// range, as a stated total is; a count beyond it is refused.
+TEST_F(Accounts, ACountsWidestSwingKeepsTheCoinsInRange) {
+    const auto ann = server.signIn("Ann");
+    constexpr qint64 most = std::numeric_limits<int>::max();
+    const auto update = [&](qint64 count, int number) {
+        const Json body{{"coinsChanged", count}, {"changeNumber", number}};
+        return server.send("PUT", "/v1/user", "application/json", jsonText(body).toUtf8(), ann.token, "one").status;
+    };
+    EXPECT_EQ(update(-most, 1), 200);
+    EXPECT_EQ(update(most, 2), 200);
+    EXPECT_EQ(update(std::numeric_limits<qint64>::max() / 2, 3), 400);
+    const Json user = server.user(ann.id);
+    EXPECT_EQ(user["currentGold"], most);
+    EXPECT_EQ(user["totalGold"], most);
+}
+
 TEST_F(Accounts, AProviderAccountIsLinkedSwitchedToOrTakenOver) {
     const auto ann = server.signIn("Ann");
     const auto bob = server.signIn("Bob");
