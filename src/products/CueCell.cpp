@@ -14,8 +14,9 @@ namespace {
 
 Popup& dialog() { return KorviPool::Pool::GameManager::Instance()->uiManager->popup; }
 
-/// Takes over what the server's record says the player holds.
-void adoptHoldings(const User& user) {
+} // namespace
+
+void CueCell::AdoptHoldings(const User& user) {
     PlayerData& player = Player::PlayerData();
     if (user._id != player.playerServerId) return;
     player.currentGold = CoinBook::coinsOf(user);
@@ -23,8 +24,6 @@ void adoptHoldings(const User& user) {
     player.currentCue = user.currentCue;
     KorviPool::Pool::GameManager::Instance()->uiManager->UpdatePlayerData(player);
 }
-
-} // namespace
 
 void CueCell::SetData(const CueData& cueData, const Texture& mySprite) {
     MyData = cueData;
@@ -65,16 +64,17 @@ void CueCell::onPurchaseReply(const CueData& cue, const std::optional<User>& rec
     PlayerData& player = Player::PlayerData();
     if (!record) {
         player.currentGold += cue.price;
+        aSaleWentUnanswered = true;
         dialog().Show("Oops!", "There waas an error buying this product. Please try again later.", PopUpType::Ok);
         // A sale that was late or whose answer was lost may still have been made: the server's record says.
         return KorviPool::Pool::GameManager::GetUserDetails(player.playerServerId,
                                                             bind([this](bool ok, const QString& text) {
                                                                 if (const auto user = replyData<User>(ok, text))
-                                                                    adoptHoldings(*user);
+                                                                    AdoptHoldings(*user);
                                                                 ShowState();
                                                             }));
     }
-    adoptHoldings(*record);
+    AdoptHoldings(*record);
     cue.OnSelection(cue.type);
     Log::info("Cue Purchased");
 }

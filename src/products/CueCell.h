@@ -25,6 +25,10 @@ public:
     /// Asks, then buys.
     void OnPurchase();
     void Setect() const { MyData.OnSelection(MyData.type); }
+    /// Takes over what the server's record says the player holds: coins, cues and the chosen cue.
+    static void AdoptHoldings(const User& user);
+    /// A sale ended without an answer, and the server may still make it after the record was read.
+    static inline bool aSaleWentUnanswered = false;
 
 private:
     void purchase();

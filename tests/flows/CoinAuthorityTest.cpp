@@ -118,6 +118,28 @@ TEST(CoinAuthority, ARewardAfterAnUnseenPotShowsTheServersCoins) {
     EXPECT_EQ(duel.ben.seen["coins"], start + fee + reward);
 }
 
+// Ann's profile update that pays the rematch's stake reaches the server only after her game gave up on it and went
+// home: it finds no seat to pay, and neither player's coins move for the rematch.
+TEST(CoinAuthority, ARematchStakeThatLandsAfterTheGiveUpTakesNothing) {
+    std::unique_ptr<FaultProxy> proxy;
+    Duel duel(proxy);
+    ASSERT_NO_FATAL_FAILURE(annLoses(duel));
+    duel.tap(duel.ben, "result.rematch");
+    duel.tap(duel.ann, "result.rematch");
+    FaultProxy::Rule late = next(*proxy, "PUT", profileUpdate, Fault::hold);
+    late.holdMs = 25'000;
+    proxy->arm(late);
+    duel.runUntil("the stake held", [&] { return proxy->holding() == 1; });
+    duel.runUntil(
+        "Ann at home", [&] { return duel.ann.offers("home.oneOnOne"); }, 60);
+    duel.runUntil(
+        "the stake landed", [&] { return proxy->holding() == 0; }, 60);
+    duel.run(3);
+    EXPECT_EQ(duel.coinsOf(duel.ann), start - fee);
+    EXPECT_EQ(duel.coinsOf(duel.ben), start + fee);
+    EXPECT_EQ(duel.ann.seen["coins"], start - fee);
+}
+
 // The answer to a purchase is lost on its way back, after the server made the sale. The store says that it failed,
 // and then shows what the server holds: the price paid and the cue owned.
 TEST(CoinAuthority, APurchaseWhoseAnswerIsLostTakesTheServersWord) {
@@ -140,6 +162,31 @@ TEST(CoinAuthority, APurchaseWhoseAnswerIsLostTakesTheServersWord) {
     });
     EXPECT_EQ(server.user(player)["currentGold"], start - price);
     EXPECT_EQ(server.user(player)["boughtCues"], Json::array({0, 1}));
+}
+
+// The same sale, made only after the store gave up on it and read the record: on the way home the game reads it
+// again and shows the price paid and the cue owned.
+TEST(CoinAuthority, APurchaseAnsweredLateTakesTheServersWord) {
+    LocalServer server;
+    FaultProxy proxy(server.url());
+    Device game(proxy.options());
+    game.waitForScreen("home");
+    const QString player = server.userIds().first();
+    game.tap("home.store");
+    proxy.arm({"POST", "/v1/game/purchaseCue", 1, Fault::hold, 25'000});
+    game.tap("store.cues.1.buy");
+    game.waitForText("Do you want to get this item?");
+    game.tap("dialog.ok");
+    game.waitForText("There waas an error buying this product. Please try again later.");
+    game.tap("dialog.ok");
+    game.waitUntil(
+        "the sale made", [&](const Json&) { return proxy.holding() == 0; }, 60);
+    const int price = 500;
+    EXPECT_EQ(server.user(player)["currentGold"], start - price);
+    game.tap("store.back"); // the way home
+    game.waitUntil("the server's coins at home", [&](const Json& seen) { return seen["coins"] == start - price; });
+    game.tap("home.store");
+    game.waitForControl("store.cues.1.select");
 }
 
 } // namespace
