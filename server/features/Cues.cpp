@@ -1,4 +1,5 @@
 #include "core/Server.h"
+#include "features/CoinBooks.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -40,7 +41,7 @@ Reply purchase(Server& server, const Request& request) {
     owned.append(number);
     server.db.run("UPDATE users SET currentGold = currentGold - ?, boughtCues = ? WHERE id = ?",
                   {cues[number].price, QString(QJsonDocument(owned).toJson(QJsonDocument::Compact)), request.userId});
-    return Reply::ok(server.users.ownRecord(request.userId));
+    return Reply::ok(server.service<CoinBooks>().ownRecord(request.userId, request));
 }
 
 } // namespace

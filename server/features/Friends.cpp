@@ -1,4 +1,5 @@
 #include "core/Secrets.h"
+#include "features/MatchResults.h"
 #include "features/Push.h"
 
 namespace korvi::server {
@@ -13,7 +14,8 @@ constexpr qint64 challengeLifetime = qint64{24} * 60 * 60; // seconds
 /// Friend lists and challenges. A list is its owner's alone: adding somebody changes nothing for that player.
 class Friends {
 public:
-    explicit Friends(Server& server) : db_(server.db), users_(server.users), push_(server.service<Push>()) {
+    explicit Friends(Server& server)
+        : server_(server), db_(server.db), users_(server.users), push_(server.service<Push>()) {
         db_.run("CREATE TABLE IF NOT EXISTS friends (userId TEXT, friendId TEXT, PRIMARY KEY (userId, friendId))");
         db_.run(R"(CREATE TABLE IF NOT EXISTS challenges (challengerId TEXT, targetId TEXT,
             themeIndex INTEGER NOT NULL, expiresAt INTEGER NOT NULL, PRIMARY KEY (challengerId, targetId)))");
@@ -81,6 +83,7 @@ public:
         withdraw(challengerId, request.userId);
 
         const QString roomId = newId();
+        server_.service<MatchResults>().expect({roomId, GameMode::Friends, *theme});
         PushMessage message =
             messageFrom(request.userId, PushType::ChallengeAccepted, "has accepted your challenge", *theme);
         message.data["roomId"] = roomId;
@@ -133,6 +136,7 @@ private:
         return message;
     }
 
+    Server& server_;
     Database& db_;
     Users& users_;
     Push& push_;

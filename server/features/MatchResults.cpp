@@ -6,29 +6,71 @@ namespace {
 constexpr int feeStep = 1000; // coins, from one theme to the next
 constexpr int winExperience = 25;
 constexpr int winExperiencePerTheme = 5;
-constexpr int lossExperience = 5; // none for leaving
+constexpr int lossExperience = 5;              // none for leaving
+constexpr qint64 roomLifetime = 7 * 24 * 3600; // seconds; a room is played in for far less
 
 } // namespace
 
 int MatchTerms::fee() const { return mode == GameMode::Tournament ? 0 : feeStep * (theme + 1); }
 
 MatchResults::MatchResults(Server& server) : server_(server), db_(server.db) {
-    // Two rows a match: one for each player's seat.
+    // Two rows a match: one for each player's seat, with the stake that the server holds for it.
     db_.run(R"(CREATE TABLE IF NOT EXISTS matchSeats (player TEXT, opponent TEXT, roomId TEXT NOT NULL,
                mode INTEGER NOT NULL, theme INTEGER NOT NULL, seated INTEGER NOT NULL, PRIMARY KEY (player, opponent)))");
+    for (const char* column : {"paid", "master", "gone"}) // a data folder of an earlier version lacks them
+        if (!db_.value("SELECT 1 FROM pragma_table_info('matchSeats') WHERE name = ?", {column}).isValid())
+            db_.run(QString("ALTER TABLE matchSeats ADD COLUMN %1 INTEGER NOT NULL DEFAULT 0").arg(column));
+    db_.run(R"(CREATE TABLE IF NOT EXISTS matchRooms (roomId TEXT PRIMARY KEY, mode INTEGER NOT NULL,
+               theme INTEGER NOT NULL, givenAt INTEGER NOT NULL))");
+}
+
+void MatchResults::expect(const MatchTerms& terms) {
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    db_.run("DELETE FROM matchRooms WHERE givenAt < ?", {now - roomLifetime});
+    db_.run("INSERT OR REPLACE INTO matchRooms VALUES (?, ?, ?, ?)",
+            {terms.roomId, static_cast<int>(terms.mode), terms.theme, now});
+}
+
+std::optional<MatchTerms> MatchResults::termsOf(const QString& roomId) {
+    const auto room = db_.row("SELECT mode, theme FROM matchRooms WHERE roomId = ?", {roomId});
+    if (!room) return std::nullopt;
+    return MatchTerms{roomId, static_cast<GameMode>(room->value("mode").toInt()), room->value("theme").toInt()};
 }
 
 void MatchResults::open(const QString& first, const QString& second, const MatchTerms& terms) {
     const bool againstComputer = second == computerId;
     for (const auto& [player, opponent] : {std::pair(first, second), std::pair(second, first)}) {
-        if (!againstComputer) close(player, computerId); // the seat was not left empty after all
-        db_.run("INSERT OR REPLACE INTO matchSeats VALUES (?, ?, ?, ?, ?, ?)",
-                {player, opponent, terms.roomId, static_cast<int>(terms.mode), terms.theme, againstComputer});
+        // A stake paid in the room before (while the computer held the seat, or for a match that was never
+        // reported) is held for this match; a seat against the computer was not left empty after all.
+        const qint64 paid =
+            db_.value("SELECT max(paid) FROM matchSeats WHERE player = ? AND roomId = ?", {player, terms.roomId})
+                .toLongLong();
+        db_.run("DELETE FROM matchSeats WHERE player = ? AND roomId = ?", {player, terms.roomId});
+        if (!againstComputer) close(player, computerId);
+        db_.run("INSERT OR REPLACE INTO matchSeats VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0)",
+                {player, opponent, terms.roomId, static_cast<int>(terms.mode), terms.theme, againstComputer, paid,
+                 player == first});
     }
+}
+
+void MatchResults::pay(const QString& player, const QString& roomId) {
+    const auto seat =
+        db_.row("SELECT * FROM matchSeats WHERE player = ? AND roomId = ? AND paid = 0", {player, roomId});
+    if (!seat) return;
+    const MatchTerms terms{roomId, static_cast<GameMode>(seat->value("mode").toInt()), seat->value("theme").toInt()};
+    const Row user = server_.users.require(player);
+    if (terms.fee() == 0 || user["currentGold"].toLongLong() < terms.fee()) return;
+    db_.run("UPDATE users SET currentGold = currentGold - ? WHERE id = ?", {terms.fee(), player});
+    db_.run("UPDATE matchSeats SET paid = ? WHERE player = ? AND opponent = ?",
+            {terms.fee(), player, seat->value("opponent")});
 }
 
 void MatchResults::seat(const QString& player, const QString& opponent) {
     db_.run("UPDATE matchSeats SET seated = 1 WHERE player = ? AND opponent = ?", {player, opponent});
+}
+
+void MatchResults::left(const QString& player, const QString& roomId) {
+    db_.run("UPDATE matchSeats SET gone = 1 WHERE player = ? AND roomId = ?", {player, roomId});
 }
 
 void MatchResults::close(const QString& first, const QString& second) {
@@ -41,29 +83,46 @@ bool MatchResults::report(const QString& reporter, const QString& winner, const 
     const QString& other = reporter == winner ? loser : winner;
     const auto mine = db_.row("SELECT * FROM matchSeats WHERE player = ? AND opponent = ?", {reporter, other});
     if (!mine) return false;
-    const auto theirs = db_.row("SELECT seated FROM matchSeats WHERE player = ? AND opponent = ?", {other, reporter});
+    const auto theirs = db_.row("SELECT * FROM matchSeats WHERE player = ? AND opponent = ?", {other, reporter});
     const MatchTerms terms{mine->value("roomId").toString(), static_cast<GameMode>(mine->value("mode").toInt()),
                            mine->value("theme").toInt()};
     const bool otherSeated = theirs && theirs->value("seated").toBool();
     if (mine->value("seated").toBool() && otherSeated) {
+        // The master's word, or a player's own loss; the other's once the master has gone without a counted report.
+        const bool mayTell = mine->value("master").toBool() || reporter == loser ||
+                             (theirs->value("master").toBool() && theirs->value("gone").toBool());
+        if (!mayTell) return false;
+        const qint64 pot = collect(winner, loser, terms.fee()) + collect(loser, winner, terms.fee());
         close(winner, loser);
-        settle({terms, winner, loser, byLeaving});
+        settle({terms, winner, loser, byLeaving}, pot);
         return true;
     }
-    // A match is played once both have reached the table; before that each gets the own stake back, whoever reports.
-    // One who has not sat down may not have paid yet, so its seat waits for its own report.
-    giveBack(reporter, other, terms.fee());
-    if (otherSeated) giveBack(other, reporter, terms.fee());
+    // A match is played once both have reached the table; before that each gets back what the server holds for it.
+    giveBack(reporter, other);
+    if (otherSeated) giveBack(other, reporter);
     return true;
 }
 
-void MatchResults::giveBack(const QString& player, const QString& opponent, int stake) {
+void MatchResults::giveBack(const QString& player, const QString& opponent) {
+    const QVariant paid =
+        db_.value("SELECT paid FROM matchSeats WHERE player = ? AND opponent = ?", {player, opponent});
     db_.run("DELETE FROM matchSeats WHERE player = ? AND opponent = ?", {player, opponent});
-    if (player != computerId) server_.users.credit(player, stake);
+    db_.run("UPDATE users SET currentGold = currentGold + ? WHERE id = ?", {paid.toLongLong(), player});
 }
 
-void MatchResults::settle(const MatchResult& result) {
-    if (result.winner != computerId) server_.users.credit(result.winner, 2 * qint64{result.terms.fee()});
+qint64 MatchResults::collect(const QString& player, const QString& opponent, int stake) {
+    if (player == computerId) return stake;
+    const qint64 paid =
+        db_.value("SELECT paid FROM matchSeats WHERE player = ? AND opponent = ?", {player, opponent}).toLongLong();
+    if (paid > 0) return paid;
+    // A stake that never reached the server is owed all the same once the match has been played.
+    const qint64 owed = std::min<qint64>(stake, server_.users.require(player)["currentGold"].toLongLong());
+    db_.run("UPDATE users SET currentGold = currentGold - ? WHERE id = ?", {owed, player});
+    return owed;
+}
+
+void MatchResults::settle(const MatchResult& result, qint64 pot) {
+    if (result.winner != computerId) server_.users.credit(result.winner, pot);
     db_.run(R"(UPDATE users SET experience = min(experience + ?, ?), gamesPlayed = gamesPlayed + 1,
                gamesWon = gamesWon + 1, winStreak = winStreak + 1, bestWinStreak = max(bestWinStreak, winStreak + 1)
                WHERE id = ?)",

@@ -27,8 +27,9 @@ struct MatchResult {
     bool byLeaving = false;
 };
 
-/// Knows which matches are under way, so that each is settled once, on its own terms, and only on the word of one of
-/// its players. Reach it as `server.service<MatchResults>()`.
+/// Knows which matches it handed out and which are under way, so that each is settled once, on the terms that the
+/// server gave it, from the stakes that it holds, and only on the word of the player who may give it. Reach it as
+/// `server.service<MatchResults>()`.
 class MatchResults {
 public:
     explicit MatchResults(Server& server);
@@ -36,19 +37,32 @@ public:
     /// Called once a match, after the coins and the counts have moved.
     std::vector<std::function<void(const MatchResult&)>> onSettled;
 
-    /// Replaces an unreported match of the same two.
+    /// A room that the server gives out, by matchmaking or for a friend's challenge: only its matches move coins.
+    void expect(const MatchTerms& terms);
+    /// The terms that the server gave the room; none for a room that it never gave out.
+    std::optional<MatchTerms> termsOf(const QString& roomId);
+
+    /// Replaces an unreported match of the same two. `first` is the room's master.
     void open(const QString& first, const QString& second, const MatchTerms& terms);
-    /// The player has paid and reached the table.
+    /// The player's stake for the open seat in that room, taken once and held for it. Nothing without such a seat,
+    /// or without the coins.
+    void pay(const QString& player, const QString& roomId);
+    /// The player has reached the table.
     void seat(const QString& player, const QString& opponent);
-    /// False when the report is ignored: it names no open seat of the reporter's. A match that both sat down to is
-    /// settled; otherwise the reporter, and an opponent who sat down, get their stakes back.
+    /// The player has left that room or lost the link to it.
+    void left(const QString& player, const QString& roomId);
+    /// False when the report is ignored: it names no open seat of the reporter's, or it is a normal result from the
+    /// one who is not the room's master while the master is still there. A match that both sat down to is settled;
+    /// otherwise the reporter, and an opponent who sat down, get back the stakes that the server holds for them.
     bool report(const QString& reporter, const QString& winner, const QString& loser, bool byLeaving);
 
 private:
     void close(const QString& first, const QString& second);
-    void settle(const MatchResult& result);
-    /// Closes the player's seat and hands back its stake.
-    void giveBack(const QString& player, const QString& opponent, int stake);
+    void settle(const MatchResult& result, qint64 pot);
+    /// Closes the player's seat and hands back the stake held for it.
+    void giveBack(const QString& player, const QString& opponent);
+    /// The stake held for the seat, after taking it now if it was never paid.
+    qint64 collect(const QString& player, const QString& opponent, int stake);
 
     Server& server_;
     Database& db_;

@@ -17,10 +17,12 @@ QJsonObject Matchmaker::findMatch(const QString& userId, GameMode mode, int them
     const bool isFirst = waiting == offers_.end();
     const MatchTerms terms = isFirst ? MatchTerms{newId(), mode, theme} : waiting->terms;
     const QJsonArray users = isFirst ? QJsonArray{userId} : QJsonArray{waiting->host, userId};
-    if (isFirst)
+    if (isFirst) {
         offers_.push_back({terms, userId, QDeadlineTimer(timeToArrive)});
-    else
+        results_.expect(terms);
+    } else {
         offers_.erase(waiting);
+    }
 
     results_.open(userId, computerId, terms); // the game seats the computer without telling the server
     return {{"roomId", terms.roomId},

@@ -1,5 +1,7 @@
 #include "core/Server.h"
 #include "features/AccountFields.h"
+#include "features/CoinBooks.h"
+#include "features/MatchResults.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,7 +11,23 @@ namespace {
 
 Reply getUser(Server& server, const Request& request) {
     const QString& userId = request.parameters[0];
-    return Reply::ok(userId == request.userId ? server.users.ownRecord(userId) : server.users.publicRecord(userId));
+    return Reply::ok(userId == request.userId ? server.service<CoinBooks>().ownRecord(userId, request)
+                                              : server.users.publicRecord(userId));
+}
+
+struct Coins {
+    qint64 current;
+    qint64 total;
+};
+
+/// What the update leaves the coins at: the stored ones moved by the game's own count, or, from a game that keeps no
+/// count, the ones that it states.
+Coins coinsAfter(Server& server, const Request& request, const Row& stored, const auto& sent) {
+    if (!CoinBooks::counts(request)) return {sent("currentGold"), sent("totalGold")};
+    const qint64 change = server.service<CoinBooks>().change(request.userId, request);
+    const qint64 current = stored["currentGold"].toLongLong();
+    return {std::clamp<qint64>(current + change, 0, Request::maxInt),
+            std::min(stored["totalGold"].toLongLong() + std::max<qint64>(change, 0), Request::maxInt)};
 }
 
 /// A field that is left out keeps its value.
@@ -25,17 +43,21 @@ Reply updateUser(Server& server, const Request& request) {
     const QJsonArray owned = QJsonDocument::fromJson(stored["boughtCues"].toByteArray()).array();
     if (request.json.contains("currentCue") && !owned.contains(QJsonValue(sent("currentCue"))))
         throw Failure(403, "You do not own this cue");
+    const Coins coins = coinsAfter(server, request, stored, sent);
     server.db.run(
         R"(UPDATE users SET name = coalesce(nullif(?, ''), name), imageUrl = coalesce(nullif(?, ''), imageUrl),
                      currentGold = ?, totalGold = max(totalGold, ?), currentCue = ? WHERE id = ?)",
-        {field::name(request), field::imageUrl(request), sent("currentGold"), sent("totalGold"), sent("currentCue"),
+        {field::name(request), field::imageUrl(request), coins.current, coins.total, sent("currentCue"),
          request.userId});
     // At a rematch the game sends the counts it had before the match, which must not undo that match's result.
     server.db.run(R"(UPDATE users SET experience = max(experience, ?), gamesPlayed = ?, gamesWon = ?, winStreak = ?,
                      bestWinStreak = max(bestWinStreak, ?) WHERE id = ? AND gamesPlayed <= ?)",
                   {sent("experience"), sent("gamesPlayed"), sent("gamesWon"), sent("winStreak"), sent("winStreak"),
                    request.userId, sent("gamesPlayed")});
-    return Reply::ok();
+    // The stake of the match that the game sits down to, which the server then holds for that seat.
+    if (const QString match = request.optionalText("stakeFor"); !match.isEmpty())
+        server.service<MatchResults>().pay(request.userId, match);
+    return Reply::ok(server.service<CoinBooks>().ownRecord(request.userId, request));
 }
 
 } // namespace

@@ -45,7 +45,6 @@ private:
         /// A seat that was given up stays empty.
         bool admits(const Peer& peer) const { return std::cmp_less(arrivals, seats) && version == peer.version; }
         Peer* opponentOf(const Peer& peer) const;
-        MatchTerms terms() const;
         QJsonObject describe() const;
     };
 

@@ -8,13 +8,6 @@ Relay::Peer* Relay::Room::opponentOf(const Peer& peer) const {
     return other == players.end() ? nullptr : *other;
 }
 
-MatchTerms Relay::Room::terms() const {
-    const GameMode mode = properties["isTournament"].toBool() ? GameMode::Tournament
-                          : properties["isPrivate"].toBool()  ? GameMode::Friends
-                                                              : GameMode::OneOnOne;
-    return {name, mode, std::clamp(properties["ThemeType"].toInt(), 0, themeCount - 1)};
-}
-
 QJsonObject Relay::Room::describe() const {
     QJsonArray seated;
     for (const Peer* player : players) seated.append(player->describe());
@@ -75,6 +68,7 @@ void Relay::leave(Peer& peer) {
     if (entry == rooms_.end()) return;
     Room& room = entry->second;
     matchmaker_.withdraw(room.name);
+    results_.left(peer.userId, room.name);
     std::erase(room.players, &peer);
     if (room.players.empty())
         rooms_.erase(entry);
@@ -90,14 +84,17 @@ void Relay::forward(Peer& peer, const QJsonObject& frame) {
     opponent->send({{"event", "call"}, {"player", peer.describe()}, {"name", frame["name"]}, {"args", frame["args"]}});
 }
 
-// A result report names no match, so the server learns of each from the calls that start it.
+// A result report names no match, so the server learns of each from the calls that start it. The terms are those that
+// the server gave the room, never what its creator wrote on it.
 void Relay::followMatch(Room& room, const Peer& sender, const Peer& opponent, const QString& message) {
     if (message == "OnOpponenInGameScene") return results_.seat(sender.userId, opponent.userId);
     if (message == "OnRequestRematch") room.rematchWishes.insert(sender.userId);
     const bool isFirstStart = message == "OnOpponenStartToPlay" && !std::exchange(room.hasStarted, true);
     if (!isFirstStart && std::cmp_less(room.rematchWishes.size(), Room::seats)) return;
     room.rematchWishes.clear();
-    results_.open(sender.userId, opponent.userId, room.terms());
+    const Peer* master = room.players.front();
+    if (const auto terms = results_.termsOf(room.name))
+        results_.open(master->userId, room.opponentOf(*master)->userId, *terms);
 }
 
 } // namespace korvi::server

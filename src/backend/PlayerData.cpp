@@ -1,5 +1,6 @@
 #include "backend/PlayerData.h"
 
+#include "backend/CoinBook.h"
 #include "backend/Extensions.h"
 #include "backend/User.h"
 
@@ -19,7 +20,7 @@ PlayerProfileData PlayerProfileData::fromUser(const User& user) {
         .gamesWon = user.gamesWon,
         .winStreak = user.winStreak,
         .bestWinStreak = user.bestWinStreak,
-        .currentGold = user.currentGold,
+        .currentGold = CoinBook::coinsOf(user),
         .totalGold = user.totalGold,
         .imageUrl = user.imageUrl,
         .google_idToken = user.googleId,

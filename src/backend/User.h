@@ -30,10 +30,13 @@ struct User {
     int currentCue = 0;
     int loginType = 0;
     std::vector<int> boughtCues;
+    /// Only in the player's own record: the book of this run of the game and how much of its count the coins hold.
+    QString coinBook;
+    std::int64_t coinsApplied = 0;
 
     KORVI_FIELDS(_id, email, deviceId, googleId, facebookId, userName, imageUrl, name, experience, level, gamesPlayed,
                  gamesWon, winStreak, currentGold, totalGold, bestWinStreak, gameServerIp, port, bet, currentCue,
-                 loginType, boughtCues)
+                 loginType, boughtCues, coinBook, coinsApplied)
 };
 
 using GetPlayerInfo = ApiReply<User>;

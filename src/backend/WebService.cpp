@@ -1,6 +1,7 @@
 #include "backend/WebService.h"
 
 #include "backend/ApiReply.h"
+#include "backend/CoinBook.h"
 #include "backend/Constants.h"
 #include "backend/JsonHelper.h"
 #include "engine/core/Settings.h"
@@ -73,8 +74,10 @@ platform::HttpRequest WebService::apiRequest(const QString& url, const QString& 
     Log::info("url : " + url);
     Log::info("json : " + JsonHelper::withoutSecrets(jsonMessage));
     platform::HttpRequest request{url, type.toLatin1(), {{"Content-Type", "application/json"}}, jsonMessage.toUtf8()};
-    if (usetoken && useSession)
+    if (usetoken && useSession) {
         request.headers.append({"authorization", (token.isEmpty() ? sessionToken : token).toUtf8()});
+        request.headers.append({"coin-book", CoinBook::name().toUtf8()});
+    }
     return request;
 }
 

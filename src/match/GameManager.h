@@ -3,6 +3,8 @@
 #include "engine/scene/Component.h"
 #include "match/GameInfoUI.h"
 
+#include <optional>
+
 namespace korvi {
 
 class Ball;
@@ -151,6 +153,8 @@ private:
     bool isRoomMaster_ = false; // as the match began
     bool isOutOfRoom_ = false;
     bool hasReportedDeparture_ = false;
+    /// The result that this device saw and left to the room's master to report: whether the local player won.
+    std::optional<bool> resultLeftToMaster_;
     RoutineHandle computerWait_;
     RoutineHandle leaveRoutine_;
 };

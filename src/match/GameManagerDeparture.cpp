@@ -1,4 +1,5 @@
 #include "backend/ApiReply.h"
+#include "backend/CoinBook.h"
 #include "backend/GameManager.h"
 #include "backend/Player.h"
 #include "engine/core/Settings.h"
@@ -47,6 +48,9 @@ void GameManager::onOpponentGone() {
         else
             OpenPlayAgainMenuForMainPlayer();
         EndMatchServerUpdate(MatchEndInfo::ofThisMatch(true, true));
+    } else if (const auto won = std::exchange(resultLeftToMaster_, std::nullopt)) {
+        // The master may have gone with its report unsent; the server counts this one only if none came.
+        EndMatchServerUpdate(MatchEndInfo::ofThisMatch(*won, false));
     }
     playAgainMenu->cancelRematch();
 }
@@ -83,7 +87,7 @@ Routine GameManager::takeCoinsFromServer() {
         Player::PlayerData().playerServerId, bind([reply](bool ok, const QString& text) { *reply = ok ? text : ""; }));
     co_await until([&reply] { return reply->has_value(); });
     if (const auto user = replyData<User>(true, reply->value_or(QString())))
-        Player::PlayerData().currentGold = user->currentGold;
+        Player::PlayerData().currentGold = CoinBook::coinsOf(*user);
 }
 
 void GameManager::abandonTable() {

@@ -34,6 +34,7 @@ void GameManager::TriggerPlayAgainMenu(bool isOn) {
     }
     // Of two devices only one names the winner.
     const bool speaksForBoth = OpponentPlayer::isAI || isRoomMaster_;
+    if (!speaksForBoth) resultLeftToMaster_ = won;
     EndMatchServerUpdate(speaksForBoth ? MatchEndInfo::ofThisMatch(won, false) : MatchEndInfo{});
 }
 

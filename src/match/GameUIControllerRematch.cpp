@@ -1,3 +1,4 @@
+#include "backend/CoinBook.h"
 #include "backend/Constants.h"
 #include "backend/GameManager.h"
 #include "backend/Player.h"
@@ -9,8 +10,10 @@
 #include "match/BallPoolPlayer.h"
 #include "match/GameManager.h"
 #include "match/GameUIController.h"
+#include "match/MatchEndInfo.h"
 #include "match/PlayAgainMenu.h"
 #include "physics/PhysicsManager.h"
+#include "platform/RoomClient.h"
 
 namespace korvi {
 namespace {
@@ -27,7 +30,7 @@ void adoptResults(const User& user) {
     player.gamesWon = user.gamesWon;
     player.winStreak = user.winStreak;
     player.bestWinStreak = user.bestWinStreak;
-    player.currentGold = user.currentGold;
+    player.currentGold = CoinBook::coinsOf(user);
     player.totalGold = user.totalGold;
 }
 
@@ -82,16 +85,18 @@ Routine GameUIController::startRematch() {
     PlayerData& player = Player::PlayerData();
     const std::int64_t stake = NetworkManager::mainPlayerPrize();
     player.currentGold -= stake;
-    // The next table's result moves the coins on the server, so the stake must be there before it.
+    // The server takes the stake for the next match of the room, and holds it for this seat until the result.
     const auto taken = std::make_shared<bool>(false);
+    const QString room = platform::roomService().roomName();
     const RoutineHandle update =
-        WebService::Instance()->SendRequest(UPDATE_USER_URL, recordText(UpdateUserDetails(player)),
+        WebService::Instance()->SendRequest(UPDATE_USER_URL, recordText(UpdateUserDetails(player, room)),
                                             bind([taken](bool ok, const QString&) { *taken = ok; }), "PUT");
     co_await update;
     if (*taken) co_return scenes().load(playScene);
-    // The update may have reached the server and only its answer been lost: the server must have the stake back too.
+    // The update may have reached the server and only its answer been lost. Leaving before the table is the report
+    // that gives back whatever stake the server holds for this seat, and nothing that it does not.
     player.currentGold += stake;
-    WebService::Instance()->SendRepeatableRequest(UPDATE_USER_URL, recordText(UpdateUserDetails(player)), {}, "PUT");
+    gameManager->EndMatchServerUpdate(MatchEndInfo::ofThisMatch(false, true));
     GoHome(true);
 }
 

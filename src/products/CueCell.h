@@ -5,7 +5,11 @@
 #include "engine/ui/RowModel.h"
 #include "products/CueData.h"
 
+#include <optional>
+
 namespace korvi {
+
+struct User;
 
 /// One cue of the store: to buy, to select, or in use.
 class CueCell : public Component {
@@ -21,10 +25,14 @@ public:
     /// Asks, then buys.
     void OnPurchase();
     void Setect() const { MyData.OnSelection(MyData.type); }
+    /// Takes over what the server's record says the player holds: coins, cues and the chosen cue.
+    static void AdoptHoldings(const User& user);
+    /// A sale ended without an answer, and the server may still make it after the record was read.
+    static inline bool aSaleWentUnanswered = false;
 
 private:
     void purchase();
-    void onPurchaseReply(const CueData& cue, bool bought);
+    void onPurchaseReply(const CueData& cue, const std::optional<User>& record);
 
     Callback<ui::Row> uiReferences;
     bool isBeingBought = false;

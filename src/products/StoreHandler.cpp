@@ -1,5 +1,6 @@
 #include "products/StoreHandler.h"
 
+#include "backend/ApiReply.h"
 #include "backend/Constants.h"
 #include "backend/FirebaseHandler.h"
 #include "backend/GameManager.h"
@@ -11,6 +12,16 @@
 #include "screens/UIManager.h"
 
 namespace korvi {
+
+void StoreHandler::OnLeave() {
+    if (!std::exchange(CueCell::aSaleWentUnanswered, false)) return;
+    KorviPool::Pool::GameManager::GetUserDetails(Player::PlayerData().playerServerId,
+                                                 bind([this](bool ok, const QString& text) {
+                                                     if (const auto user = replyData<User>(ok, text))
+                                                         CueCell::AdoptHoldings(*user);
+                                                     for (const auto& cell : cells) cell->ShowState();
+                                                 }));
+}
 
 void StoreHandler::onCreate() {
     listen(content.onAction, [this](int row, const QString& action) {

@@ -17,6 +17,8 @@ public:
     /// Asks for the cue list; entry i is shown with picture i.
     void FetchCueData(const std::vector<Texture>& cuePictures);
     void OnCueSelection_CallBack(int index);
+    /// As the player leaves the store: after a sale that went unanswered, the server's record says what was bought.
+    void OnLeave();
 
 private:
     void onCreate() override;

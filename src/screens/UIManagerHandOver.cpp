@@ -12,6 +12,7 @@
 #include "platform/RoomClient.h"
 #include "products/Product.h"
 #include "screens/PlayerProfileUI.h"
+#include "screens/StoreData.h"
 #include "screens/UIManager.h"
 
 namespace korvi {
@@ -29,9 +30,12 @@ void announceTournamentMatch() {
         {service.roomName(), {service.userId(), OpponentPlayer::opponentPlayerData.playerServerId}});
 }
 
+/// The server takes the stake for the seat that it holds in the room; the device only shows it taken meanwhile.
 void chargeStake(int stake) {
     Player::PlayerData().currentGold -= stake;
-    AppCore::Instance()->signInManager->UpdateUser(recordText(UpdateUserDetails(Player::PlayerData())));
+    const QString roomName = platform::roomService().roomName(); // none once the computer has taken the empty seat
+    const QString room = roomName.isEmpty() ? StoreData::Instance().GetRoomName() : roomName;
+    AppCore::Instance()->signInManager->UpdateUser(recordText(UpdateUserDetails(Player::PlayerData(), room)));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "screens/UIManager.h"
 
+#include "backend/CoinBook.h"
 #include "backend/Constants.h"
 #include "backend/GameManager.h"
 #include "backend/InternetReachability.h"
@@ -142,7 +143,7 @@ void UIManager::payAdRewards(const AdsConditions& rules) {
         return popup.Show(POPUP_REWARD_NOT_REWARDED_TITLE, POPUP_SOMETHING_WENT_WRONG_MESSAGE, PopUpType::Ok);
     popup.Show(POPUP_REWARD_REWARDED_TITLE,
                QString(POPUP_REWARD_REWARDED_MESSAGE).replace("{0}", QString::number(amount)), PopUpType::Ok);
-    Player::PlayerData().currentGold += amount;
+    CoinBook::add(amount);
     sendProfile();
     UpdatePlayerData(Player::PlayerData());
 }

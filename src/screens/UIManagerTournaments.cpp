@@ -1,3 +1,4 @@
+#include "backend/CoinBook.h"
 #include "backend/Constants.h"
 #include "backend/GameManager.h"
 #include "backend/Player.h"
@@ -107,15 +108,17 @@ void UIManager::ShowTournamentEndReawrdScreenInQueue(const LeaderBoardUsers& res
 /// The server has credited the prize; the next profile update must not send the count from before it.
 void UIManager::refreshCoinsFromServer() {
     AppCore::GetUserDetails(Player::PlayerData().playerServerId, bind([this](bool ok, const QString& text) {
-                                const auto user = replyData<User>(ok, text);
-                                PlayerData& player = Player::PlayerData();
-                                if (!user || user->_id != player.playerServerId) return;
-                                player.currentGold = user->currentGold;
-                                player.totalGold = user->totalGold;
-                                if (NetworkManager::mainPlayer)
-                                    NetworkManager::mainPlayer->UpdateCoins(player.currentGold);
-                                UpdatePlayerData(player);
+                                if (const auto user = replyData<User>(ok, text)) adoptCoins(*user);
                             }));
+}
+
+void UIManager::adoptCoins(const User& user) {
+    PlayerData& player = Player::PlayerData();
+    if (user._id != player.playerServerId) return;
+    player.currentGold = CoinBook::coinsOf(user);
+    player.totalGold = user.totalGold;
+    if (NetworkManager::mainPlayer) NetworkManager::mainPlayer->UpdateCoins(player.currentGold);
+    UpdatePlayerData(player);
 }
 
 void UIManager::showNextReward() {

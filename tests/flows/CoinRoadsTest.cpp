@@ -100,7 +100,9 @@ TEST(CoinRoads, TheWinnerOfARematchIsPaidOnceWhenTheResultReachesTheServerLate) 
     duel.tap(ben, "result.rematch");
     duel.runUntil("Ben's new table", [&] { return ben.seen["scene"] == "table" && ben.winner() < 0; });
     duel.run(1);
-    EXPECT_EQ(duel.coinsOf(ben), start); // the pot of two stakes, less the next stake
+    // The pot of two stakes, once. Ann's wish came from the proxy, never through the relay, so the server has opened
+    // no next match to hold Ben's stake for; the table shows it taken, and a played match would take it.
+    EXPECT_EQ(duel.coinsOf(ben), start + fee);
     EXPECT_EQ(ben.seen["coins"], start);
     EXPECT_EQ(duel.coinsOf(ann), start - fee);
 }

@@ -43,14 +43,14 @@ TEST(CueStore, ABoughtCueIsChargedKeptAndPlayedWith) {
 TEST(CueStore, ARefusedPurchaseGivesTheCoinsBack) {
     Device device;
     device.tap("home.store");
-    const Json coins = device.look()["coins"];
     const QString player = device.server().userIds().first();
     device.server().operate({"coins", player, "0"});
     buyCue(device, 1);
     EXPECT_TRUE(device.shows("There waas an error buying this product. Please try again later."));
     device.tap("dialog.ok");
     device.waitForControl("store.cues.1.buy");
-    EXPECT_EQ(device.look()["coins"], coins);
+    // Then the device shows what the server's record holds, not the count that it had before.
+    device.waitUntil("the server's coins", [](const Json& seen) { return seen["coins"] == 0; });
     EXPECT_EQ(device.server().user(player)["currentCue"], 0);
 }
 

@@ -107,6 +107,55 @@ TEST_F(Accounts, AnUpdateNeitherUndoesAResultNorStoresALocalAddress) {
     EXPECT_EQ(user["imageUrl"], "");
 }
 
+// A game's update moves the coins only by what its own count has grown by since the last update that the server
+// applied from the same run of the game: a total that it states, and an update that comes late or twice, undo nothing.
+TEST_F(Accounts, AnUpdateMovesTheCoinsOnlyByTheGamesOwnCount) {
+    const auto ann = server.signIn("Ann");
+    server.operate({"coins", ann.id, "11000"}); // a pot that the game has not seen
+    const auto update = [&](const QByteArray& book, int count, int number) {
+        const Json body{{"currentGold", 8000}, {"coinsChanged", count}, {"changeNumber", number}};
+        const auto answer =
+            server.send("PUT", "/v1/user", "application/json", jsonText(body).toUtf8(), ann.token, book);
+        return answer.status == 200 ? server.user(ann.id)["currentGold"].get<int>() : -answer.status;
+    };
+    struct Step {
+        QByteArray book;
+        int count, number, coins;
+    };
+    for (const auto& [book, count, number, coins] : {
+             Step{"one", 1000, 2, 12'000},                              // an advertisement's reward
+             Step{"one", 0, 1, 12'000},                                 // sent before it, and late
+             Step{"one", 1000, 2, 12'000},                              // sent again
+             Step{"one", 2000, 3, 13'000}, Step{"two", 500, 1, 13'500}, // the next run of the game
+             Step{"", 500, 2, -400},                                    // a count needs its book
+         })
+        EXPECT_EQ(update(book, count, number), coins) << book.toStdString() << ' ' << number;
+    const Json record = server.request("GET", "/v1/user/" + ann.id, {}, ann.token).body["data"];
+    EXPECT_EQ(record.value("coinBook", ""), "");
+    const Json own = server.send("GET", "/v1/user/" + ann.id, {}, {}, ann.token, "one").body["data"];
+    EXPECT_EQ(own.value("coinsApplied", -1), 2000);
+    // A client that keeps no count still states its coins, as the stand-in has always let it.
+    server.request("PUT", "/v1/user", {{"currentGold", 100}}, ann.token);
+    EXPECT_EQ(server.user(ann.id)["currentGold"], 100);
+}
+
+// A count that swings from the lowest to the highest that an update may carry keeps both totals within the coins'
+// range, as a stated total is; a count beyond it is refused.
+TEST_F(Accounts, ACountsWidestSwingKeepsTheCoinsInRange) {
+    const auto ann = server.signIn("Ann");
+    constexpr qint64 most = std::numeric_limits<int>::max();
+    const auto update = [&](qint64 count, int number) {
+        const Json body{{"coinsChanged", count}, {"changeNumber", number}};
+        return server.send("PUT", "/v1/user", "application/json", jsonText(body).toUtf8(), ann.token, "one").status;
+    };
+    EXPECT_EQ(update(-most, 1), 200);
+    EXPECT_EQ(update(most, 2), 200);
+    EXPECT_EQ(update(std::numeric_limits<qint64>::max() / 2, 3), 400);
+    const Json user = server.user(ann.id);
+    EXPECT_EQ(user["currentGold"], most);
+    EXPECT_EQ(user["totalGold"], most);
+}
+
 TEST_F(Accounts, AProviderAccountIsLinkedSwitchedToOrTakenOver) {
     const auto ann = server.signIn("Ann");
     const auto bob = server.signIn("Bob");

@@ -11,6 +11,7 @@ using platform::ClientState;
 using testing::ElementsAre;
 
 constexpr const char* computer = "5ed9e8327432774907beea70";
+constexpr int coins = 10'000; // each player's at the start
 
 class Matches : public EngineFixture {
 protected:
@@ -23,7 +24,7 @@ protected:
         server.useInEngine();
         for (const auto& [player, name] : {std::pair(&ann, "Ann"), std::pair(&ben, "Ben"), std::pair(&cat, "Cat")}) {
             static_cast<LocalServer::Account&>(*player) = server.signIn(name);
-            server.operate({"coins", player->id, "0"});
+            server.operate({"coins", player->id, QString::number(coins)});
             QStringList* heard = &player->heard;
             listen(player->client.onCall, [heard](const auto&, const QString& call, const Json&) { *heard << call; });
             listen(player->client.onPlayerLeft, [heard] { *heard << "left"; });
@@ -48,9 +49,20 @@ protected:
     void sitDown() {
         for (Player* player : {&ann, &ben}) say(*player, "OnOpponenInGameScene");
     }
-    void report(const Player& reporter, const QString& winner, const QString& loser) {
-        const Json body{{"themeIndex", 4}, {"mode", 1}, {"playerWon", toJson(winner)}, {"playerLose", toJson(loser)}};
-        EXPECT_EQ(server.request("PUT", "/v1/game/endgame", body, reporter.token).status, 200);
+    /// Whether it counted.
+    bool report(const Player& reporter, const QString& winner, const QString& loser, bool byLeaving = false) {
+        const Json body{{"themeIndex", 4},
+                        {"mode", 1},
+                        {"playerWon", toJson(winner)},
+                        {"playerLose", toJson(loser)},
+                        {"gameEndByLeaving", byLeaving}};
+        const LocalServer::Answer answer = server.request("PUT", "/v1/game/endgame", body, reporter.token);
+        EXPECT_EQ(answer.status, 200);
+        return answer.body["data"]["counted"] == true;
+    }
+    /// The stake of the match in that room, as the game's profile update pays it.
+    void pay(const Player& player, const QString& room) {
+        EXPECT_EQ(server.request("PUT", "/v1/user", {{"stakeFor", toJson(room)}}, player.token).status, 200);
     }
     /// Coins, games, wins and streak.
     std::vector<int> record(const Player& player) {
@@ -134,64 +146,110 @@ TEST_F(Matches, ASilentPlayerIsNoticed) {
     EXPECT_FALSE(ben.client.otherPlayer());
 }
 
-TEST_F(Matches, EachMatchPaysOnceOnItsRoomsTermsAndOnlyOnAPlayersWord) {
-    join(ann, find(ann, "1/1"));
-    join(ben, find(ben, "1/1"));
-    report(ann, ann.id, ben.id); // not yet begun
+// The server's own record of the match decides: what the room's creator wrote on it counts for nothing, the stakes
+// are those it holds, and the master's word settles a match once.
+TEST_F(Matches, EachMatchPaysOnceOnTheServersTermsFromTheStakesItHolds) {
+    const QString room = find(ann, "1/1"); // a stake of 2,000
+    ASSERT_EQ(find(ben, "1/1"), room);
+    const Json claimed{{"ThemeType", 4}, {"isPrivate", false}, {"isTournament", true}};
+    join(ann, room, claimed);
+    join(ben, room, claimed);
+    EXPECT_FALSE(report(ann, ann.id, ben.id)); // not yet begun
+    pay(ann, room);                            // before the start: held for the seat that the computer would have taken
     say(ben, "OnOpponenStartToPlay");
+    for (const Player* player : {&ann, &ann, &ben}) pay(*player, room); // taken once each
     sitDown();
-    report(cat, ann.id, ben.id);
-    report(cat, cat.id, ben.id);
-    report(ben, "", "");
-    report(ann, ann.id, computer);
-    EXPECT_THAT(record(ann), ElementsAre(0, 0, 0, 0));
+    EXPECT_FALSE(report(cat, ann.id, ben.id));
+    EXPECT_FALSE(report(cat, cat.id, ben.id));
+    EXPECT_FALSE(report(ben, "", ""));
+    EXPECT_FALSE(report(ann, ann.id, computer));
+    EXPECT_THAT(record(ann), ElementsAre(coins - 2000, 0, 0, 0));
 
-    report(ann, ann.id, ben.id);
+    EXPECT_TRUE(report(ann, ann.id, ben.id));
     say(ann, "OnRequestRematch");
     say(ann, "OnRequestRematch");
-    report(ann, ann.id, ben.id);
-    report(ben, ben.id, ann.id);
-    EXPECT_THAT(record(ann), ElementsAre(4000, 1, 1, 1));
-    EXPECT_THAT(record(ben), ElementsAre(0, 1, 0, 0));
+    EXPECT_FALSE(report(ann, ann.id, ben.id));
+    EXPECT_FALSE(report(ben, ben.id, ann.id));
+    EXPECT_THAT(record(ann), ElementsAre(coins + 2000, 1, 1, 1));
+    EXPECT_THAT(record(ben), ElementsAre(coins - 2000, 1, 0, 0));
 
-    say(ben, "OnRequestRematch");
+    say(ben, "OnRequestRematch"); // Ben's stake for the rematch never reaches the server: it is owed all the same
+    pay(ann, room);
     sitDown();
     server.stop(); // a match outlives the server
     server.start();
-    report(ann, ben.id, ann.id);
-    EXPECT_THAT(record(ann), ElementsAre(4000, 2, 1, 0));
-    EXPECT_THAT(record(ben), ElementsAre(4000, 2, 1, 1));
+    EXPECT_TRUE(report(ann, ben.id, ann.id));
+    EXPECT_THAT(record(ann), ElementsAre(coins, 2, 1, 0));
+    EXPECT_THAT(record(ben), ElementsAre(coins, 2, 1, 1));
     EXPECT_GT(server.user(ben.id)["experience"], 0);
 }
 
-// Unless both reached the table there was no match: whoever reports, each gets the own stake back once. One who has
-// not sat down may not have paid yet, so that stake waits for its own report.
-TEST_F(Matches, EachStakeComesBackOnceUnlessBothReachedTheTable) {
-    for (Player* seated : {&ann, &ben}) {
-        const QString room = "room" + seated->id;
+// A normal result counts only on the master's word. The joiner's counts once the master has left the room with no
+// counted report; a player's word that it lost counts at once.
+TEST_F(Matches, OnlyTheMasterNamesTheWinnerUntilTheMasterHasGone) {
+    for (const bool masterLeaves : {false, true}) {
+        const QString room = find(ann, "1/0");
+        find(ben, "1/0");
         join(ann, room);
         join(ben, room);
         say(ben, "OnOpponenStartToPlay");
+        pay(ann, room);
+        pay(ben, room);
+        sitDown();
+        EXPECT_FALSE(report(ben, ben.id, ann.id));
+        if (masterLeaves) {
+            ann.client.leaveRoom();
+            runFrames();
+            EXPECT_TRUE(report(ben, ben.id, ann.id));
+        } else {
+            EXPECT_TRUE(report(ben, ann.id, ben.id, true));
+        }
+        EXPECT_FALSE(report(ann, ann.id, ben.id));
+        ann.client.leaveRoom();
+        ben.client.leaveRoom();
+        runFrames();
+    }
+    EXPECT_THAT(record(ann), ElementsAre(coins, 2, 1, 0));
+    EXPECT_THAT(record(ben), ElementsAre(coins, 2, 1, 1));
+}
+
+// Unless both reached the table there was no match: each gets back once what the server holds for its seat, and a
+// stake that never arrived gets nothing back. A room that the server never gave out moves no coins at all.
+TEST_F(Matches, OnlyAStakeThatTheServerHoldsComesBackUnlessBothReachedTheTable) {
+    for (Player* seated : {&ann, &ben}) {
+        const QString room = find(ann, "1/1");
+        find(ben, "1/1");
+        join(ann, room);
+        join(ben, room);
+        say(ben, "OnOpponenStartToPlay");
+        pay(ann, room); // Ben's stake never reaches the server
         say(*seated, "OnOpponenInGameScene");
-        report(ann, ann.id, ben.id); // Ann found nobody at the table, or Ben had left before she sat down
-        report(ann, ann.id, ben.id);
-        report(ben, ann.id, ben.id); // Ben's own word that he left
+        EXPECT_TRUE(report(ann, ann.id, ben.id)); // Ann found nobody at the table, or Ben had left before she sat down
+        EXPECT_FALSE(report(ann, ann.id, ben.id));
+        report(ben, ann.id, ben.id, true); // Ben's own word that he left
         ben.client.leaveRoom();
         ann.client.leaveRoom();
         runFrames();
     }
-    EXPECT_THAT(record(ann), ElementsAre(4000, 0, 0, 0));
-    EXPECT_THAT(record(ben), ElementsAre(4000, 0, 0, 0));
+    const QString unknown = "room" + ann.id;
+    join(ann, unknown);
+    join(ben, unknown);
+    say(ben, "OnOpponenStartToPlay");
+    sitDown();
+    EXPECT_FALSE(report(ann, ann.id, ben.id));
+    EXPECT_FALSE(report(ben, ann.id, ben.id, true));
+    EXPECT_THAT(record(ann), ElementsAre(coins, 0, 0, 0));
+    EXPECT_THAT(record(ben), ElementsAre(coins, 0, 0, 0));
 }
 
 TEST_F(Matches, ASearchAllowsOneMatchAgainstTheComputerAndATournamentPaysNothing) {
-    report(ann, ann.id, computer);
+    EXPECT_FALSE(report(ann, ann.id, computer));
     for (const char* terms : {"1/0", "2"}) {
-        find(ann, terms);
-        report(ann, ann.id, computer);
-        report(ann, ann.id, computer);
+        pay(ann, find(ann, terms));
+        EXPECT_TRUE(report(ann, ann.id, computer));
+        EXPECT_FALSE(report(ann, ann.id, computer));
     }
-    EXPECT_THAT(record(ann), ElementsAre(2000, 2, 2, 2));
+    EXPECT_THAT(record(ann), ElementsAre(coins + 1000, 2, 2, 2));
 }
 
 } // namespace

@@ -69,10 +69,11 @@ LocalServer::Answer LocalServer::request(const QByteArray& method, const QString
 }
 
 LocalServer::Answer LocalServer::send(const QByteArray& method, const QString& path, const QByteArray& contentType,
-                                      const QByteArray& body, const QString& token) const {
+                                      const QByteArray& body, const QString& token, const QByteArray& coinBook) const {
     QNetworkRequest outgoing(QUrl(url_ + path));
     outgoing.setRawHeader("Content-Type", contentType);
     if (!token.isEmpty()) outgoing.setRawHeader("authorization", token.toUtf8());
+    if (!coinBook.isEmpty()) outgoing.setRawHeader("coin-book", coinBook);
     QNetworkAccessManager network;
     QNetworkReply* reply = network.sendCustomRequest(outgoing, method, body);
     while (!reply->isFinished()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -52,8 +52,9 @@ public:
     /// One request to the API, waited for. A null body sends none.
     Answer request(const QByteArray& method, const QString& path, const Json& body = {},
                    const QString& token = {}) const;
+    /// `coinBook` names the game's run whose coins the request counts, as the game's header does.
     Answer send(const QByteArray& method, const QString& path, const QByteArray& contentType, const QByteArray& body,
-                const QString& token) const;
+                const QString& token, const QByteArray& coinBook = {}) const;
     /// Signs in the guest of that name, who is made on first use.
     Account signIn(const QString& name, const QString& deviceToken = {}) const;
 

@@ -49,7 +49,7 @@ ScriptedServer::Script ScriptedServer::forwardingTo(const LocalServer& server) {
     return [&server](const Request& request) {
         const LocalServer::Answer answer =
             server.send(request.method, request.path, request.headers.value("content-type"), request.body,
-                        request.headers.value("authorization"));
+                        request.headers.value("authorization"), request.headers.value("coin-book"));
         return reply(answer.bytes, answer.status);
     };
 }

@@ -50,6 +50,7 @@ void addStores(Menu& menu) {
     store.serverUrl = Constants::POOL_API_BASE_URL();
     menu.ui.storeUI.storeHandler = store;
     menu.addRoutes({{"home", "home.store", "store"}, {"store", "store.back", ui::Route::back}});
+    menu.onClick("store.back", store.bind([&store] { store.OnLeave(); }));
     menu.onClick("home.shop", store.bind([] { scenes().load(shopSceneName); }));
 }
 
