@@ -40,8 +40,8 @@ TEST_P(SeededMatch, BothDevicesAgreeAfterEveryShot) {
     });
     std::printf("%d shots, %d of them with disagreements\n", shots, duel.disagreeingShots);
     const Side& winner = duel.ann.winner() == 0 ? duel.ann : duel.ben;
-    duel.run(0.5);
-    EXPECT_EQ(duel.coinsOf(winner), start + fee);
+    // Only the room's master reports, and on a slow link its copy of the last shot may end a little later.
+    duel.runUntil("the pot", [&] { return duel.coinsOf(winner) == start + fee; });
     EXPECT_EQ(duel.coinsOf(duel.opponentOf(winner)), start - fee);
 }
 
