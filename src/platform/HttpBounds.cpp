@@ -1,0 +1,102 @@
+#include "platform/HttpBounds.h"
+
+#include "engine/core/Settings.h"
+
+#include <QDeadlineTimer>
+
+namespace korvi::platform {
+
+struct RequestWait::Group {
+    QDeadlineTimer bound;
+    std::vector<CallBounds*> calls;
+};
+
+namespace {
+
+/// The waits that new requests join, the first opened first.
+std::vector<std::shared_ptr<RequestWait::Group>>& openWaits() {
+    static std::vector<std::shared_ptr<RequestWait::Group>> open;
+    return open;
+}
+
+QString seconds(int milliseconds) { return QString::number(milliseconds / 1000.0); }
+
+} // namespace
+
+CallBounds::~CallBounds() {
+    for (const auto& wait : waits_) std::erase(wait->calls, this);
+}
+
+void CallBounds::begin(Transfer transfer, GiveUp giveUp) {
+    giveUp_ = std::move(giveUp);
+    const int timeout = timeoutOf(transfer);
+    silence_.setSingleShot(true);
+    silence_.callOnTimeout([this, timeout] { giveUp_("No answer within " + seconds(timeout) + " s"); });
+    silence_.start(timeout);
+
+    std::optional<qint64> left;
+    if (transfer == Transfer::api) left = totalTimeOfRequests();
+    for (const auto& wait : openWaits()) {
+        if (wait->bound.hasExpired()) continue; // begun after that wait's end, so not a part of it
+        wait->calls.push_back(this);
+        waits_.push_back(wait);
+        left = std::min(left.value_or(wait->bound.remainingTime()), wait->bound.remainingTime());
+    }
+    if (left) {
+        deadline_.setSingleShot(true);
+        deadline_.callOnTimeout([this, left = *left] { giveUp_("No whole answer within " + seconds(left) + " s"); });
+        deadline_.start(static_cast<int>(*left));
+    }
+    if (transfer == Transfer::download && setting<double>("server.downloadLeastRate") > 0) {
+        pace_.callOnTimeout([this] { checkPace(); });
+        pace_.start(timeout);
+    }
+}
+
+void CallBounds::moved(qint64 bytes, bool sent) {
+    (sent ? sent_ : received_) = bytes;
+    silence_.start();
+}
+
+void CallBounds::checkPace() {
+    const double leastRate = setting<double>("server.downloadLeastRate"); // bytes a second
+    const qint64 moved = sent_ + received_;
+    if (static_cast<double>(moved - movedAtLastPace_) < leastRate * pace_.interval() / 1000)
+        return giveUp_(QString("Slower than %1 bytes a second").arg(leastRate));
+    movedAtLastPace_ = moved;
+}
+
+bool CallBounds::fail(const QString& why) {
+    if (!failure_.isEmpty()) return false;
+    failure_ = why;
+    return true;
+}
+
+void CallBounds::stop() {
+    silence_.stop();
+    deadline_.stop();
+    pace_.stop();
+}
+
+void RequestWait::open() {
+    if (group_) return;
+    group_ = std::make_shared<Group>();
+    group_->bound.setRemainingTime(totalTimeOfRequests());
+    openWaits().push_back(group_);
+}
+
+void RequestWait::close() {
+    if (!group_) return;
+    std::erase(openWaits(), group_);
+    group_.reset();
+}
+
+bool RequestWait::giveUp() {
+    if (!group_) return false;
+    const std::vector<CallBounds*> calls = std::exchange(group_->calls, {});
+    for (CallBounds* call : calls) call->giveUp("Given up");
+    group_->bound.setRemainingTime(totalTimeOfRequests());
+    return !calls.empty();
+}
+
+} // namespace korvi::platform
