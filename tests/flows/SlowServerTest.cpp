@@ -36,10 +36,12 @@ TEST(SlowServer, AStartWithASavedSessionEndsInTheConnectionDialogWithinTheTotalT
 TEST(SlowServer, TheBackKeyEndsTheFriendsScreensWaitAtOnce) {
     PlayerBehindAProxy player(Json{{"server", {{"requestTotalTime", 3600}}}});
     Device& device = player.device;
-    player.proxy.arm({"GET", "/v1/friend/list", 2, Fault::trickle, -1, 1}); // the first came with the sign-in
+    const int next = player.proxy.count("GET", "/v1/friend/list") + 1; // the sign-in fetched it already
+    player.proxy.arm({"GET", "/v1/friend/list", next, Fault::trickle, -1, 1});
     device.ask({{"do", "tap"}, {"on", "home.friends"}, {"answered", false}});
     EXPECT_EQ(device.look()["overlays"], Json::array({"friendsLoading"}));
     device.back();
+    EXPECT_EQ(player.proxy.fired(), 1);
     device.waitForScreen("friends", 1);
     device.back();
     device.waitForScreen("home");
