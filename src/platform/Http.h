@@ -26,7 +26,7 @@ struct HttpRequest {
 /// - an API request, when it has not ended within "server.requestTotalTime";
 /// - a download, when in any of those time-outs it moves fewer bytes than "server.downloadLeastRate" a second, so that
 ///   a large file on a slow link still arrives;
-/// - any request that a `RequestWait` holds, by that wait's bound or when the wait is given up.
+/// - an API request that a `RequestWait` holds, by that wait's bound or when the wait is given up.
 /// In a routine:
 ///
 ///     const platform::HttpCall call({.url = url});
@@ -58,9 +58,10 @@ private:
     std::unique_ptr<State> state_;
 };
 
-/// What a player waits on as one, behind one loading overlay: the requests begun while the wait is open and within
+/// What a player waits on as one, behind one loading overlay: the API requests begun while the wait is open and within
 /// its bound, which is "server.requestTotalTime" from the opening, however many of them follow each other. One begun
-/// later has a bound of its own. Main thread only.
+/// later has a bound of its own. Downloads are not held: what the player waits on is small, and a package that loads
+/// meanwhile is to arrive on a slow link too. Main thread only.
 class RequestWait {
 public:
     RequestWait() = default;

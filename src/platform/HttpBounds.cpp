@@ -34,23 +34,26 @@ void CallBounds::begin(Transfer transfer, GiveUp giveUp) {
     silence_.callOnTimeout([this, timeout] { giveUp_("No answer within " + seconds(timeout) + " s"); });
     silence_.start(timeout);
 
-    std::optional<qint64> left;
-    if (transfer == Transfer::api) left = totalTimeOfRequests();
+    if (transfer == Transfer::api) {
+        limitTotalTime();
+    } else if (setting<double>("server.downloadLeastRate") > 0) {
+        pace_.callOnTimeout([this] { checkPace(); });
+        pace_.start(timeout);
+    }
+}
+
+void CallBounds::limitTotalTime() {
+    qint64 left = totalTimeOfRequests();
     for (const auto& wait : openWaits()) {
         if (wait->bound.hasExpired()) continue; // begun after that wait's end, so not a part of it
         wait->calls.push_back(this);
         waits_.push_back(wait);
-        left = std::min(left.value_or(wait->bound.remainingTime()), wait->bound.remainingTime());
+        left = std::min(left, wait->bound.remainingTime());
     }
-    if (left) {
-        deadline_.setSingleShot(true);
-        deadline_.callOnTimeout([this, left = *left] { giveUp_("No whole answer within " + seconds(left) + " s"); });
-        deadline_.start(static_cast<int>(*left));
-    }
-    if (transfer == Transfer::download && setting<double>("server.downloadLeastRate") > 0) {
-        pace_.callOnTimeout([this] { checkPace(); });
-        pace_.start(timeout);
-    }
+    deadline_.setSingleShot(true);
+    deadline_.callOnTimeout(
+        [this, left] { giveUp_("No whole answer within " + seconds(static_cast<int>(left)) + " s"); });
+    deadline_.start(static_cast<int>(left));
 }
 
 void CallBounds::moved(qint64 bytes, bool sent) {

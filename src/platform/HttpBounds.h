@@ -31,6 +31,8 @@ public:
     void stop();
 
 private:
+    /// Joins the waits, whose bounds may come sooner.
+    void limitTotalTime();
     void checkPace();
 
     /// Runs while nothing moves.

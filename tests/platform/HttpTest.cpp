@@ -90,8 +90,9 @@ TEST_F(HttpTransfer, AReplyThatTricklesFailsAsALostConnection) {
 
 TEST_F(HttpTransfer, AWaitBoundsTheRequestsBegunInItAndGivingItUpEndsThemAtOnce) {
     SilentListener stalled;
+    settings().overlay({{"server", {{"requestTotalTime", 1.5}}}}); // a bound that the first request is sure to join
     platform::RequestWait wait;
-    wait.open(); // with a bound of half a second
+    wait.open();
     settings().overlay({{"server", {{"requestTimeout", 20}, {"requestTotalTime", 20}}}}); // for each request alone
     auto chained =
         std::make_unique<platform::HttpCall>(platform::HttpRequest{.url = stalled.url("/v1/game/find_match")});
@@ -102,11 +103,13 @@ TEST_F(HttpTransfer, AWaitBoundsTheRequestsBegunInItAndGivingItUpEndsThemAtOnce)
     const platform::HttpCall afterTheBound({.url = stalled.url("/v1/chat/getChats/1")});
     EXPECT_FALSE(wait.giveUp()) << "a request begun after the wait's bound is not a part of it";
     const platform::HttpCall retried({.url = stalled.url("/v1/user/verifySession")}); // the bound began afresh
+    const platform::HttpCall package({.url = stalled.url("/cue.glb"), .transfer = platform::Transfer::download});
     EXPECT_TRUE(wait.giveUp());
     ASSERT_TRUE(eventsUntil([&] { return retried.done(); }));
     EXPECT_TRUE(retried.isTransportError());
     EXPECT_EQ(retried.error(), "Given up");
     EXPECT_FALSE(afterTheBound.done());
+    EXPECT_FALSE(package.done()) << "a download that loads meanwhile is not the player's wait";
 }
 
 TEST_F(HttpTransfer, ARequestDroppedMidwayClosesItsConnection) {
