@@ -73,7 +73,6 @@ public:
     void open();
     /// The requests in it go on, each within its bounds.
     void close();
-    bool isOpen() const { return group_ != nullptr; }
     /// Ends each request in it at once, as a lost connection, and starts the bound afresh for whatever the failure
     /// leads to, such as a retry. True when there was one.
     bool giveUp();

@@ -23,9 +23,7 @@ QString seconds(int milliseconds) { return QString::number(milliseconds / 1000.0
 
 } // namespace
 
-CallBounds::~CallBounds() {
-    for (const auto& wait : waits_) std::erase(wait->calls, this);
-}
+CallBounds::~CallBounds() { stop(); }
 
 void CallBounds::begin(Transfer transfer, GiveUp giveUp) {
     giveUp_ = std::move(giveUp);
@@ -79,6 +77,7 @@ void CallBounds::stop() {
     silence_.stop();
     deadline_.stop();
     pace_.stop();
+    for (const auto& wait : std::exchange(waits_, {})) std::erase(wait->calls, this);
 }
 
 void RequestWait::open() {

@@ -28,6 +28,7 @@ public:
     /// Keeps the first reason; false when there was one.
     bool fail(const QString& why);
     const QString& failure() const { return failure_; }
+    /// Once the request has ended: it leaves its waits.
     void stop();
 
 private:
