@@ -87,7 +87,7 @@ HttpCall::HttpCall(const HttpRequest& request) : state_(std::make_unique<State>(
     state->reply = request.method == "GET" ? network.get(outgoing)
                                            : network.sendCustomRequest(outgoing, request.method, request.body);
     state->pending = engine().beginWork();
-    state->bounds.begin(request.transfer, [state](const QString& why) { state->giveUp(why); });
+    state->bounds.begin(request.transfer, request.awaited, [state](const QString& why) { state->giveUp(why); });
     QObject* listener = &state->listener;
     QObject::connect(state->reply, &QNetworkReply::finished, listener, [state] { state->finish(); });
     QObject::connect(state->reply, &QNetworkReply::uploadProgress, listener,

@@ -18,6 +18,9 @@ struct HttpRequest {
     QList<std::pair<QByteArray, QByteArray>> headers = {};
     QByteArray body = {};
     Transfer transfer = Transfer::api;
+    /// The player waits on it, so an open `RequestWait` holds it; not so what goes on after its sender, such as a
+    /// report sent again or an analytics event.
+    bool awaited = true;
 };
 
 /// One request under way; destroying it aborts the request. Only http and https addresses are fetched. A request
@@ -26,7 +29,7 @@ struct HttpRequest {
 /// - an API request, when it has not ended within "server.requestTotalTime";
 /// - a download, when in any of those time-outs it moves fewer bytes than "server.downloadLeastRate" a second, so that
 ///   a large file on a slow link still arrives;
-/// - an API request that a `RequestWait` holds, by that wait's bound or when the wait is given up.
+/// - an API request that is awaited and that a `RequestWait` holds, by that wait's bound or when the wait is given up.
 /// In a routine:
 ///
 ///     const platform::HttpCall call({.url = url});
@@ -60,8 +63,8 @@ private:
 
 /// What a player waits on as one, behind one loading overlay: the API requests begun while the wait is open and within
 /// its bound, which is "server.requestTotalTime" from the opening, however many of them follow each other. One begun
-/// later has a bound of its own. Downloads are not held: what the player waits on is small, and a package that loads
-/// meanwhile is to arrive on a slow link too. Main thread only.
+/// later, or one that is not awaited, has a bound of its own. Downloads are not held: what the player waits on is
+/// small, and a package that loads meanwhile is to arrive on a slow link too. Main thread only.
 class RequestWait {
 public:
     RequestWait() = default;

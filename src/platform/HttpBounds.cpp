@@ -25,7 +25,7 @@ QString seconds(int milliseconds) { return QString::number(milliseconds / 1000.0
 
 CallBounds::~CallBounds() { stop(); }
 
-void CallBounds::begin(Transfer transfer, GiveUp giveUp) {
+void CallBounds::begin(Transfer transfer, bool awaited, GiveUp giveUp) {
     giveUp_ = std::move(giveUp);
     const int timeout = timeoutOf(transfer);
     silence_.setSingleShot(true);
@@ -33,17 +33,17 @@ void CallBounds::begin(Transfer transfer, GiveUp giveUp) {
     silence_.start(timeout);
 
     if (transfer == Transfer::api) {
-        limitTotalTime();
+        limitTotalTime(awaited);
     } else if (setting<double>("server.downloadLeastRate") > 0) {
         pace_.callOnTimeout([this] { checkPace(); });
         pace_.start(timeout);
     }
 }
 
-void CallBounds::limitTotalTime() {
+void CallBounds::limitTotalTime(bool awaited) {
     qint64 left = totalTimeOfRequests();
     for (const auto& wait : openWaits()) {
-        if (wait->bound.hasExpired()) continue; // begun after that wait's end, so not a part of it
+        if (!awaited || wait->bound.hasExpired()) continue; // not a part of it, or begun after its end
         wait->calls.push_back(this);
         waits_.push_back(wait);
         left = std::min(left, wait->bound.remainingTime());

@@ -19,8 +19,8 @@ public:
     CallBounds& operator=(const CallBounds&) = delete;
     ~CallBounds();
 
-    /// Starts the clocks, and joins every `RequestWait` that is open and within its bound.
-    void begin(Transfer transfer, GiveUp giveUp);
+    /// Starts the clocks, and when awaited joins every `RequestWait` that is open and within its bound.
+    void begin(Transfer transfer, bool awaited, GiveUp giveUp);
     /// The bytes sent, or received, so far.
     void moved(qint64 bytes, bool sent);
     /// Ends the request, for that reason.
@@ -33,7 +33,7 @@ public:
 
 private:
     /// Joins the waits, whose bounds may come sooner.
-    void limitTotalTime();
+    void limitTotalTime(bool awaited);
     void checkPace();
 
     /// Runs while nothing moves.
