@@ -49,6 +49,7 @@ void CallBounds::limitTotalTime(bool awaited) {
         left = std::min(left, wait->bound.remainingTime());
     }
     deadline_.setSingleShot(true);
+    deadline_.setTimerType(Qt::PreciseTimer); // a coarse one may end a wait's last request before the wait has ended
     deadline_.callOnTimeout(
         [this, left] { giveUp_("No whole answer within " + seconds(static_cast<int>(left)) + " s"); });
     deadline_.start(static_cast<int>(left));
