@@ -26,10 +26,13 @@ TEST(SlowServer, AStartWithASavedSessionEndsInTheConnectionDialogWithinTheTotalT
     PlayerBehindAProxy player(Json{{"server", {{"requestTotalTime", 2}}}});
     player.device.quit();
     player.proxy.arm({"POST", "/v1/user/verifySession", 1, Fault::trickle, -1, 10});
+    const int signIns = player.proxy.count("POST", "/v1/user/socialLogin");
     player.device.launch();
     answer(player.device, offline); // its Retry
     player.device.waitForScreen("home");
-    EXPECT_EQ(playerId(player.device), player.id) << "the session was lost on a server that was only slow";
+    EXPECT_EQ(playerId(player.device), player.id);
+    // A dropped session would have been made up for by the games-service account, as the same player.
+    EXPECT_EQ(player.proxy.count("POST", "/v1/user/socialLogin"), signIns) << "the session was lost on a slow server";
 }
 
 // With no total time to speak of, only the back key can end the wait within the driver's minute.
