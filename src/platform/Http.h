@@ -74,7 +74,7 @@ public:
 
     /// Starts the bound, unless the wait is open.
     void open();
-    /// The requests in it go on, each within its bounds.
+    /// The requests in it go on, each within its own bounds again: the player no longer waits on them.
     void close();
     /// Ends each request in it at once, as a lost connection, and starts the bound afresh for whatever the failure
     /// leads to, such as a retry. True when there was one.

@@ -2,8 +2,6 @@
 
 #include "engine/core/Settings.h"
 
-#include <QDeadlineTimer>
-
 namespace korvi::platform {
 
 struct RequestWait::Group {
@@ -41,18 +39,29 @@ void CallBounds::begin(Transfer transfer, bool awaited, GiveUp giveUp) {
 }
 
 void CallBounds::limitTotalTime(bool awaited) {
-    qint64 left = totalTimeOfRequests();
+    ownEnd_.setRemainingTime(totalTimeOfRequests());
+    began_.start();
     for (const auto& wait : openWaits()) {
         if (!awaited || wait->bound.hasExpired()) continue; // not a part of it, or begun after its end
         wait->calls.push_back(this);
         waits_.push_back(wait);
-        left = std::min(left, wait->bound.remainingTime());
     }
     deadline_.setSingleShot(true);
     deadline_.setTimerType(Qt::PreciseTimer); // a coarse one may end a wait's last request before the wait has ended
-    deadline_.callOnTimeout(
-        [this, left] { giveUp_("No whole answer within " + seconds(static_cast<int>(left)) + " s"); });
+    deadline_.callOnTimeout([this] { giveUp_("No whole answer within " + seconds(static_cast<int>(bound_)) + " s"); });
+    startDeadline();
+}
+
+void CallBounds::startDeadline() {
+    qint64 left = ownEnd_.remainingTime();
+    for (const auto& wait : waits_) left = std::min(left, wait->bound.remainingTime());
+    bound_ = began_.elapsed() + left;
     deadline_.start(static_cast<int>(left));
+}
+
+void CallBounds::leave(const RequestWait::Group& wait) {
+    std::erase_if(waits_, [&wait](const auto& held) { return held.get() == &wait; });
+    startDeadline();
 }
 
 void CallBounds::moved(qint64 bytes, bool sent) {
@@ -91,6 +100,7 @@ void RequestWait::open() {
 void RequestWait::close() {
     if (!group_) return;
     std::erase(openWaits(), group_);
+    for (CallBounds* call : std::exchange(group_->calls, {})) call->leave(*group_);
     group_.reset();
 }
 

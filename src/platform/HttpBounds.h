@@ -2,6 +2,8 @@
 
 #include "platform/Http.h"
 
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <functional>
@@ -30,16 +32,24 @@ public:
     const QString& failure() const { return failure_; }
     /// Once the request has ended: it leaves its waits.
     void stop();
+    /// The wait has closed while the request goes on: it is no longer what the player waits on, and has its own
+    /// total time again.
+    void leave(const RequestWait::Group& wait);
 
 private:
     /// Joins the waits, whose bounds may come sooner.
     void limitTotalTime(bool awaited);
+    /// At the soonest of its own total time and its waits' bounds.
+    void startDeadline();
     void checkPace();
 
     /// Runs while nothing moves.
     QTimer silence_;
     /// Until the total time of an API request, or the bound of a wait that holds it.
     QTimer deadline_;
+    QDeadlineTimer ownEnd_;
+    QElapsedTimer began_;
+    qint64 bound_ = 0; // ms from the beginning to the deadline
     /// A download's least rate is checked once in each time-out.
     QTimer pace_;
     qint64 sent_ = 0;

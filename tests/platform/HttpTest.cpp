@@ -112,6 +112,19 @@ TEST_F(HttpTransfer, AWaitBoundsTheRequestsBegunInItAndGivingItUpEndsThemAtOnce)
     EXPECT_FALSE(package.done()) << "a download that loads meanwhile is not the player's wait";
 }
 
+// Such as the push topics, fetched as the sign-in ends: the overlay goes down with it, and the fetch is no longer
+// what the player waits on.
+TEST_F(HttpTransfer, ARequestStillUnderWayWhenItsWaitClosesHasItsOwnBoundAgain) {
+    SilentListener stalled;
+    settings().overlay({{"server", {{"requestTotalTime", 0.3}}}});
+    platform::RequestWait wait;
+    wait.open();
+    settings().overlay({{"server", {{"requestTimeout", 20}, {"requestTotalTime", 20}}}});
+    const platform::HttpCall topics({.url = stalled.url("/v1/user/subscriptions")});
+    wait.close();
+    EXPECT_FALSE(eventsUntil([&] { return topics.done(); })) << qPrintable(topics.error());
+}
+
 TEST_F(HttpTransfer, ARequestDroppedMidwayClosesItsConnection) {
     SilentListener stalled;
     auto call = std::make_unique<platform::HttpCall>(platform::HttpRequest{.url = stalled.url("/chat/messages")});
