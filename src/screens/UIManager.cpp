@@ -80,15 +80,19 @@ void UIManager::ToggleLoading(bool show, bool isTransparent) {
     if (!show) Log::info("Loading overlay hidden");
 }
 
+/// A dialog over the overlay stands between two waits: what its buttons start, such as a Retry, is a wait of its own.
 void UIManager::followLoading() {
     const auto follow = [this](bool) {
-        if (loaderScreen.visible() || loaderScreenTransparent.visible())
+        const bool loading = loaderScreen.visible() || loaderScreenTransparent.visible();
+        if (loading && !popup.IsVisible() && !popupBig.IsVisible())
             loadingWait.open();
         else
             loadingWait.close();
     };
     listen(loaderScreen.onVisibleChanged, follow);
     listen(loaderScreenTransparent.onVisibleChanged, follow);
+    listen(popup.onVisibleChanged(), follow);
+    listen(popupBig.onVisibleChanged(), follow);
 }
 
 /// Each request given up fails as a lost connection, and its sender takes that road: its dialog, or the overlay down.

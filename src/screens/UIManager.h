@@ -97,7 +97,8 @@ private:
     void findProducts();
     void UpdatePlayerInfo(const PlayerData& player);
 
-    /// Open while a loading overlay is up: the requests behind it end together, and the back key ends them.
+    /// Open while a loading overlay is up with no dialog over it: the requests behind it end together, and the back key
+    /// ends them.
     void followLoading();
     void giveUpLoading(const QString& overlay);
 

@@ -35,6 +35,17 @@ TEST(SlowServer, AStartWithASavedSessionEndsInTheConnectionDialogWithinTheTotalT
     EXPECT_EQ(player.proxy.count("POST", "/v1/user/socialLogin"), signIns) << "the session was lost on a slow server";
 }
 
+// The dialog that a silent server brings stands between two waits: its Retry is a new one, not the rest of the first.
+TEST(SlowServer, ARetryFromTheConnectionDialogHasAWholeTotalTime) {
+    PlayerBehindAProxy player(Json{{"server", {{"requestTimeout", 4}, {"requestTotalTime", 8}}}});
+    player.device.quit();
+    player.proxy.arm({"POST", "/v1/user/verifySession", 1, Fault::hold});
+    player.proxy.arm({"POST", "/v1/user/verifySession", 2, Fault::trickle, -1, 100}); // some 6 s
+    player.device.launch();
+    answer(player.device, offline); // its Retry, some 4 s into the overlay
+    player.device.waitForScreen("home");
+}
+
 // With no total time to speak of, only the back key can end the wait within the driver's minute.
 TEST(SlowServer, TheBackKeyEndsTheFriendsScreensWaitAtOnce) {
     PlayerBehindAProxy player(Json{{"server", {{"requestTotalTime", 3600}}}});
