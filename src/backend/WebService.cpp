@@ -111,6 +111,7 @@ Routine WebService::exchangeUntilAnswered(platform::HttpRequest request, Request
         int status = 0;
     };
     const auto outcome = std::make_shared<Outcome>(); // a routine's locals cannot be captured safely
+    request.awaited = false; // it goes on after its sender, behind whatever the player waits on then
     const int attempts = std::max(1, setting<int>("server.repeatAttempts"));
     for (int attempt = 1; attempt <= attempts; ++attempt) {
         if (attempt > 1) co_await seconds(repeatPause);

@@ -46,6 +46,7 @@ void AppServices::logEvent(const QString& name, const Texts& parameters) {
     for (const auto& [key, value] : parameters.asKeyValueRange()) values[key.toStdString()] = toJson(value);
     HttpRequest request = requestTo("/v1/app/analytics");
     request.method = "POST";
+    request.awaited = false;
     request.body = jsonText({{"name", toJson(name)}, {"parameters", values}}).toUtf8();
     start(deliver(request));
 }

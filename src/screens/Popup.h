@@ -20,6 +20,7 @@ public:
               const QString& cancelButtonText = "Cancel");
     void Hide() { popupObj.hide(); }
     bool IsVisible() const { return popupObj.visible(); }
+    ui::WidgetEvent<bool>& onVisibleChanged() { return popupObj.onVisibleChanged; }
 
 private:
     void answer(Callback<> callback);

@@ -31,6 +31,7 @@ void UIManager::onCreate() {
     NetworkManager::initialized = true;
     findProducts();
     createMatchmaking();
+    followLoading();
     ToggleLoading(true); // until the first screen is known
     popup.Initialize();
     popupBig.Initialize();
@@ -45,6 +46,7 @@ void UIManager::findProducts() {
 }
 
 void UIManager::onEnable() {
+    listen(ui::Navigator::Instance()->onBackOverOverlay, &UIManager::giveUpLoading);
     listenToSignIn();
     listenToServices();
     listenToMatchmaking();
@@ -76,6 +78,27 @@ void UIManager::ToggleLoading(bool show, bool isTransparent) {
     const bool transparent = show ? isTransparent : loaderScreenTransparent.visible();
     (transparent ? loaderScreenTransparent : loaderScreen).setVisible(show);
     if (!show) Log::info("Loading overlay hidden");
+}
+
+/// A dialog over the overlay stands between two waits: what its buttons start, such as a Retry, is a wait of its own.
+void UIManager::followLoading() {
+    const auto follow = [this](bool) {
+        const bool loading = loaderScreen.visible() || loaderScreenTransparent.visible();
+        if (loading && !popup.IsVisible() && !popupBig.IsVisible())
+            loadingWait.open();
+        else
+            loadingWait.close();
+    };
+    listen(loaderScreen.onVisibleChanged, follow);
+    listen(loaderScreenTransparent.onVisibleChanged, follow);
+    listen(popup.onVisibleChanged(), follow);
+    listen(popupBig.onVisibleChanged(), follow);
+}
+
+/// Each request given up fails as a lost connection, and its sender takes that road: its dialog, or the overlay down.
+void UIManager::giveUpLoading(const QString& overlay) {
+    if (overlay != loaderScreen.name() && overlay != loaderScreenTransparent.name()) return;
+    if (loadingWait.giveUp()) Log::info("Loading given up by the player");
 }
 
 Routine UIManager::LodingWaitTime(float duration) {

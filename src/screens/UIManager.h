@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "hub/Room.h"
 #include "match/GameInfoUI.h"
+#include "platform/Http.h"
 #include "screens/AccountWidgets.h"
 #include "screens/PlayerViewInfoUI.h"
 #include "screens/Popup.h"
@@ -96,8 +97,14 @@ private:
     void findProducts();
     void UpdatePlayerInfo(const PlayerData& player);
 
+    /// Open while a loading overlay is up with no dialog over it: the requests behind it end together, and the back key
+    /// ends them.
+    void followLoading();
+    void giveUpLoading(const QString& overlay);
+
     ui::Overlay loaderScreen{"loading"};
     ui::Overlay loaderScreenTransparent{"loadingTransparent"};
+    platform::RequestWait loadingWait;
     RoutineHandle playerAvatarCoroutine;
     Handle<korvi::ProductTable2D> productTable2D;
     Handle<ProductCue2D> _productCue2D;

@@ -3,6 +3,7 @@
 #include "backend/Constants.h"
 #include "backend/GameManager.h"
 #include "backend/InternetReachability.h"
+#include "engine/ui/Navigator.h"
 #include "screens/UIManager.h"
 #include "social/FriendSystem.h"
 
@@ -31,6 +32,7 @@ void FriendUiManager::onCreate() {
     listen(searchButton.onClick, &FriendUiManager::AddFriendSearch);
     listen(addFriendField.onSubmit, &FriendUiManager::AddFriendSearch);
     listen(leaveSearchButton.onClick, &FriendUiManager::OnSearchScreenExit);
+    listen(loadingScreen.onVisibleChanged, [this](bool shown) { shown ? loadingWait.open() : loadingWait.close(); });
 }
 
 void FriendUiManager::onEnable() {
@@ -48,6 +50,10 @@ void FriendUiManager::onEnable() {
     listen(friends.onRoomServiceUnreachable, [] { complain(Constants::POPUP_SOMETHING_WENT_WRONG_MESSAGE); });
     // A player who has gone offline is not to be kept behind the loading popup.
     listen(InternetReachability::Instance()->OnConnectionStatusUpdate, [this] { ToggleLoading(false); });
+    // Nor one who gives the wait up: each request ends as a lost connection, and its answer takes the popup down.
+    listen(ui::Navigator::Instance()->onBackOverOverlay, [this](const QString& overlay) {
+        if (overlay == loadingScreen.name()) loadingWait.giveUp();
+    });
 }
 
 void FriendUiManager::ForgetPlayer() {

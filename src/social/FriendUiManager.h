@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/FirebaseHandler.h"
+#include "platform/Http.h"
 #include "screens/NotificationUI.h"
 #include "social/FriendList.h"
 #include "social/FriendsRoomManager.h"
@@ -81,6 +82,8 @@ private:
     ui::Button openButton{"home.friends"};
     ui::Button leaveSearchButton{"findFriends.back"};
     ui::Overlay loadingScreen{"friendsLoading"};
+    /// Open while the overlay is up: the requests behind it end together, and the back key ends them.
+    platform::RequestWait loadingWait;
     ui::Field addFriendField{"findFriends.query"};
     ui::Button searchButton{"findFriends.search"};
     ui::Field searchField{"friends.filter"};

@@ -5,6 +5,8 @@
 #include "support/SilentListener.h"
 
 #include "engine/core/Settings.h"
+#include "platform/AppServices.h"
+#include "platform/Http.h"
 
 namespace korvi::test {
 namespace {
@@ -99,6 +101,22 @@ TEST_F(ApiClient, ARequestOutlivesItsSenderButNotAStop) {
     runFrames(3);
     EXPECT_EQ(reports, 0);
     EXPECT_THAT(server.requests, testing::Contains(testing::Field(&ScriptedServer::Request::path, "/kept")));
+}
+
+// The player's back key, or the bound of the "Loading…" behind which a match result is sent again, must not cost
+// the winner the pot: only what the player waits on ends with the wait.
+TEST_F(ApiClient, WhatGoesOnInTheBackgroundIsNoPartOfALoadingWait) {
+    const SilentListener stalled;
+    settings().overlay({{"server", {{"url", stalled.url().toStdString()}}}});
+    platform::RequestWait loading;
+    loading.open();
+    int reports = 0;
+    client.SendRepeatableRequest(stalled.url("/v1/game/endgame"), "{}", bind([&] { ++reports; }), "PUT");
+    platform::appServices().logEvent("shop_clicked", {});
+    EXPECT_FALSE(loading.giveUp()) << "a result sent again, or an analytics event, was given up with the wait";
+    client.SendRequest(stalled.url("/v1/game/find_match/1/0"), {}, bind([&] { ++reports; }), "GET");
+    EXPECT_TRUE(loading.giveUp()) << "the search is what the player waits on";
+    EXPECT_EQ(reports, 0);
 }
 
 TEST(LoggedJson, HidesSecretsAndIndentsOutsideStringsOnly) {

@@ -90,10 +90,10 @@ void Driver::frame() {
     advance();
 }
 
-void Driver::deliverInput() {
+void Driver::deliverInput(bool awaitAnswers) {
     engine().deliverPosted();
     engine().deliverPosted(); // the back key presses a button, which queues its click in turn
-    awaitOutsideAnswers();
+    if (awaitAnswers) awaitOutsideAnswers();
 }
 
 void Driver::drawWindow() {

@@ -26,8 +26,9 @@ public:
     std::vector<double> takeTickTimes() {
         return std::exchange(tickTimes_, std::vector<double>{}).value_or(std::vector<double>{});
     }
-    /// Lets what the player just did reach the game, without letting time pass.
-    void deliverInput();
+    /// Lets what the player just did reach the game, without letting time pass, and then waits for the answers from
+    /// outside unless told not to.
+    void deliverInput(bool awaitAnswers = true);
     ui::GameWindow& window() { return game_.window(); }
     /// Draws and presents one frame, as the game itself does after every tick.
     void drawWindow();

@@ -18,7 +18,7 @@ bool isUncovered(Driver& driver, QQuickItem& control) {
     return top && (top == &control || control.isAncestorOf(top));
 }
 
-void tapControl(Driver& driver, const QString& name) {
+void tapControl(Driver& driver, const QString& name, bool awaitAnswers = true) {
     QString obstacle = "hidden";
     for (QQuickItem* item : driver.shownItems()) {
         if (!isControl(*item) || item->objectName() != name) continue;
@@ -27,7 +27,7 @@ void tapControl(Driver& driver, const QString& name) {
         const QPointF centre = centreOf(*item);
         driver.movePointer(centre, true);
         driver.movePointer(centre, false);
-        return driver.deliverInput();
+        return driver.deliverInput(awaitAnswers);
     }
     throw Refusal(name + " is " + obstacle);
 }
@@ -45,8 +45,11 @@ const Command run("run", [](Driver& driver, const Json& request, Json&) {
     for (double played = 0; played < frames && !engine().quitRequested(); ++played) driver.frame();
 });
 
+/// With "answered" false the requests that the tap sends are left under way, so that the next input, such as the back
+/// key, reaches the game while the player waits on them.
 const Command tap("tap", [](Driver& driver, const Json& request, Json&) {
-    tapControl(driver, argument<QString>(request, "on"));
+    tapControl(driver, argument<QString>(request, "on"),
+               !request.contains("answered") || argument<bool>(request, "answered"));
 });
 
 const Command type("type", [](Driver& driver, const Json& request, Json&) {

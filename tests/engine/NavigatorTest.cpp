@@ -13,6 +13,8 @@ TEST_F(Navigation, TheBackKeyWalksTheStackUnlessSomethingBlocksIt) {
         QStringList{"a"});
     int backAtRoot = 0;
     listen(navigator.onBackAtRoot, [&] { ++backAtRoot; });
+    QStringList backOverOverlays;
+    listen(navigator.onBackOverOverlay, [&](const QString& overlay) { backOverOverlays.append(overlay); });
     const auto screenAfterBackKey = [&] {
         navigator.pressBackKey();
         runFrames();
@@ -25,6 +27,7 @@ TEST_F(Navigation, TheBackKeyWalksTheStackUnlessSomethingBlocksIt) {
     ui::Overlay overlay("busy");
     overlay.show();
     EXPECT_EQ(screenAfterBackKey(), "b");
+    EXPECT_EQ(backOverOverlays, QStringList{"busy"}); // for its owner to give up what it waits on
     overlay.hide();
 
     // A question over the screen takes the back key as its "no", and a notice without one keeps it.
@@ -38,6 +41,7 @@ TEST_F(Navigation, TheBackKeyWalksTheStackUnlessSomethingBlocksIt) {
     no.setVisible(true);
     EXPECT_EQ(screenAfterBackKey(), "b");
     EXPECT_FALSE(question.visible());
+    EXPECT_EQ(backOverOverlays, (QStringList{"busy", "ask"}));
     ui::Button("b.back").setEnabled(false);
     EXPECT_EQ(screenAfterBackKey(), "b");
     ui::Button("b.back").setEnabled(true);

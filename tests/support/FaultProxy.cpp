@@ -11,6 +11,12 @@ namespace {
 
 constexpr int trickleTick = 50; // ms
 
+/// Slower than a byte a tick, a byte at longer ticks.
+int trickleTickAt(double bytesPerSecond) {
+    return bytesPerSecond * trickleTick >= 1000 ? trickleTick
+                                                : static_cast<int>(1000 / std::max(bytesPerSecond, 0.001));
+}
+
 struct Head {
     qsizetype size = -1; // with the blank line; -1 while incomplete
     QByteArrayList lines;
@@ -110,14 +116,15 @@ private:
         if (fault_ && fault_->fault == Fault::trickle) {
             client_->write(answer.left(head.size));
             body_ = answer.mid(head.size);
-            return trickling_.start(trickleTick);
+            return trickling_.start(trickleTickAt(fault_->bytesPerSecond));
         }
         client_->write(answer);
         done();
     }
 
     void trickle() {
-        const auto share = std::max<qsizetype>(1, static_cast<qsizetype>(fault_->bytesPerSecond * trickleTick / 1000));
+        const auto share =
+            std::max<qsizetype>(1, static_cast<qsizetype>(fault_->bytesPerSecond * trickling_.interval() / 1000));
         client_->write(body_.left(share));
         body_.remove(0, std::min(share, body_.size()));
         if (!body_.isEmpty()) return;

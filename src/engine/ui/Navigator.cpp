@@ -50,6 +50,7 @@ void Navigator::pressBackKey() {
         WidgetState* state = registry().findClaimed(overlays.last() + button);
         if (state && state->visible) return state->click();
     }
+    onBackOverOverlay.raise(QString(overlays.last())); // a copy: a handler may close the overlay
 }
 
 void navigate(const QString& event) {

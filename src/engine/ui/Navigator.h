@@ -27,11 +27,14 @@ public:
     /// Empty until the first route is taken.
     QString currentScreen() const { return stack_.value(stack_.size() - 1); }
     void send(const QString& trigger);
-    /// Presses the top overlay's ".close" or, failing that, its ".cancel"; without an overlay the screen's ".back"
-    /// button, and on a screen that has none raises `onBackAtRoot`.
+    /// Presses the top overlay's ".close" or, failing that, its ".cancel", and over one that has neither raises
+    /// `onBackOverOverlay` with its name; without an overlay it presses the screen's ".back" button, and on a screen
+    /// that has none raises `onBackAtRoot`.
     void pressBackKey();
 
     Event<> onBackAtRoot;
+    /// Such as a loading overlay, whose owner may give up what it waits for.
+    Event<QString> onBackOverOverlay;
 
 private:
     void onCreate() override;
