@@ -103,6 +103,14 @@ bool MatchResults::report(const QString& reporter, const QString& winner, const 
     return true;
 }
 
+bool MatchResults::isPlayed(const QString& reporter, const QString& winner, const QString& loser) {
+    const QString& other = reporter == winner ? loser : winner;
+    return db_.value(R"(SELECT count(*) FROM matchSeats WHERE seated = 1 AND (player, opponent) IN (VALUES (?, ?),
+                        (?, ?)))",
+                     {reporter, other, other, reporter})
+               .toInt() == 2;
+}
+
 void MatchResults::giveBack(const QString& player, const QString& opponent) {
     const QVariant paid =
         db_.value("SELECT paid FROM matchSeats WHERE player = ? AND opponent = ?", {player, opponent});
@@ -136,10 +144,12 @@ void MatchResults::settle(const MatchResult& result, qint64 pot) {
 void addMatchResults(Server& server) {
     MatchResults& results = server.service<MatchResults>();
     server.route("PUT", "/v1/game/endgame", [&results](const Request& request) {
-        const bool counted =
-            results.report(request.userId, request.optionalText("playerWon"), request.optionalText("playerLose"),
-                           request.json["gameEndByLeaving"].toBool());
-        return Reply::ok(QJsonObject{{"counted", counted}});
+        const QString winner = request.optionalText("playerWon");
+        const QString loser = request.optionalText("playerLose");
+        const bool played = results.isPlayed(request.userId, winner, loser);
+        const bool counted = results.report(request.userId, winner, loser, request.json["gameEndByLeaving"].toBool());
+        // Whether the report settled a match, rather than giving stakes back, is for the result screen.
+        return Reply::ok(QJsonObject{{"counted", counted}, {"played", counted && played}});
     });
 }
 

@@ -30,8 +30,9 @@ public:
     static constexpr int startingCoins = 10'000;
     static constexpr int fee = 1000;
 
-    /// Both at home. Ann's requests to the server pass through `annGateway` when there is one.
-    explicit Duel(int seed = 1, const Json& config = Json::object(), ScriptedServer* annGateway = nullptr);
+    /// Both at home. Each one's requests to the server pass through the gateway given for it.
+    explicit Duel(int seed = 1, const Json& config = Json::object(), ScriptedServer* annGateway = nullptr,
+                  ScriptedServer* benGateway = nullptr);
 
     LocalServer server;
     /// Ann searches first, and so is the room's master.
