@@ -58,10 +58,10 @@ class Server:
 class Game:
     """One korvi-driver, asked one line at a time."""
 
-    def __init__(self, build, folder, url, seed, log):
+    def __init__(self, build, folder, url, seed, log, settings=None):
         config = f"{folder}/config.json"
         with open(config, "w") as out:
-            json.dump({"account": {"useKeychain": False}}, out)
+            json.dump({"account": {"useKeychain": False}, **(settings or {})}, out)
         self.log = log
         self.logStart = os.path.getsize(log) if os.path.exists(log) else 0
         self.process = subprocess.Popen(
@@ -382,4 +382,7 @@ def matches(build, keep, seed, count, online):
 
 if __name__ == "__main__":
     mode, build, keep, seed, first, second = sys.argv[1:7]
+    if mode == "coins":
+        from coinsoak import coins
+        sys.exit(coins(build, keep, int(seed), first))
     sys.exit((monkey if mode == "monkey" else matches)(build, keep, int(seed), first, second))
