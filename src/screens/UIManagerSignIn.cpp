@@ -50,10 +50,11 @@ void UIManager::listenToSignIn() {
 }
 
 void UIManager::OnTryVerify(bool online) {
-    if (!online) returningPlayer_.stop(); // the dialog offers the way home
-    if (!online)
+    if (!online) {
+        returningPlayer_.stop(); // the dialog offers the way home
         showOfflineDialog(
             unowned([] { SignInManager::CheckInternetConnection(signInManager().bind(&SignInManager::TryVerify)); }));
+    }
     mainScreenUI.freeCoinsButton.setVisible(online);
     UpdateSettingsScreenUI();
 }

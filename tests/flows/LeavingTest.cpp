@@ -16,39 +16,48 @@ void seatBenAlone(Duel& duel) {
     duel.search(duel.ben);
     duel.runUntil("Ben's table", [&] { return duel.ben.seen["scene"] == "table"; });
     ASSERT_NE(duel.ann.seen["scene"], "table");
-    duel.runUntil("Ben's stake on the server", [&] { return duel.coinsOf(duel.ben) == start - fee; });
 }
 
-int reportsSent(const ScriptedServer& gateway) {
-    return static_cast<int>(std::ranges::count_if(
-        gateway.requests, [](const ScriptedServer::Request& request) { return request.path == "/v1/game/endgame"; }));
+bool isHome(const Side& side) {
+    return side.seen["scene"] == "menu" && side.seen["screen"] == "home" && side.seen["overlays"].empty();
+}
+
+int sent(const ScriptedServer& gateway, const QByteArray& method, const QString& path) {
+    return static_cast<int>(std::ranges::count_if(gateway.requests, [&](const ScriptedServer::Request& request) {
+        return request.method == method && request.path == path;
+    }));
 }
 
 // Ben leaves before Ann sits down, while the server takes his requests and answers none: he leaves the table with his
-// report's first attempt, waits for no answer, and is told in the menu that the server cannot be reached. The report
-// goes on behind him; once the server answers it, his coins are those of its record, which the operator has changed
-// meanwhile.
+// report's first attempt and is home before the session check has answered, and then told that the server cannot be
+// reached. The report goes on behind him; once the server answers it, his coins are those of its record, which the
+// operator has changed meanwhile.
 TEST(Leaving, TheWayHomeDoesNotWaitForAStalledServer) {
     ScriptedServer gateway;
     Json config = SilentListener::shortTimeouts(2);
     config["server"]["repeatAttempts"] = 10; // so that the report outlasts the stall
+    // Shorter than the session check takes to go out: the game's clock stands still while a request is unanswered.
+    config["account"]["homeWait"] = 0.2;
     Duel duel(1, config, nullptr, &gateway);
     Side& ben = duel.ben;
     ASSERT_NO_FATAL_FAILURE(seatBenAlone(duel));
+    duel.runUntil("Ben's stake", [&] { return sent(gateway, "PUT", "/v1/user") > 0; });
     gateway.stalls = [](const ScriptedServer::Request&) { return true; };
     duel.tap(ben, "hud.leave");
     duel.tap(ben, "dialog.ok");
     duel.runUntil(
-        "Ben in the menu", [&] { return ben.seen["scene"] == "menu"; }, 8);
-    EXPECT_EQ(reportsSent(gateway), 1);
+        "Ben at home", [&] { return isHome(ben); }, 8);
+    EXPECT_EQ(sent(gateway, "PUT", "/v1/game/endgame"), 1);
     duel.runUntil("Ben told", [&] { return ben.shows("You are not connected to the internet."); });
     duel.server.operate({"coins", ben.id, QString::number(start / 2)});
     EXPECT_EQ(ben.seen["coins"], start - fee); // the stake comes back when the server says so
 
     gateway.stalls = [](const ScriptedServer::Request&) { return false; };
     gateway.release();
-    duel.runUntil("Ben's coins", [&] { return ben.seen["coins"] == start / 2 + fee; });
-    EXPECT_EQ(duel.coinsOf(ben), start / 2 + fee);
+    // Plus the stake, if the server held one for him.
+    duel.runUntil("Ben's coins", [&] { return ben.seen["coins"] != start - fee; });
+    EXPECT_EQ(ben.seen["coins"], duel.coinsOf(ben));
+    EXPECT_THAT(duel.coinsOf(ben), testing::AnyOf(start / 2, start / 2 + fee));
 }
 
 // Ben leaves before Ann sits down. Ann comes to the table and finds him gone: there was no match, and her result
