@@ -5,6 +5,7 @@ import os
 import random
 import signal
 import sqlite3
+import subprocess
 import sys
 import threading
 import time
@@ -12,7 +13,7 @@ import time
 from faultylink import FaultyLink
 from soak import EXIT_QUESTION, Game, Hang, Server
 
-START, FEE = 10_000, 1_000  # an account's first coins; the stake of the first theme
+START, FEE = 100_000, 1_000  # each account's coins as the duels begin, so that none runs out; the first theme's stake
 PAIRS = 4  # duels played side by side, each pair of games advanced in turn
 DUEL_LIMIT = 300  # seconds of game time for one duel, from home back to home
 GAME_CONFIG = {"server": {"requestTimeout": 6}}  # so that a stalled request costs seconds, not minutes
@@ -73,6 +74,7 @@ class Duel:
         self.cutAt = rng.uniform(0, 30) if rng.random() < 0.15 else None
         self.phase = {id(p): "home" for p in players}
         self.tableAt, self.homeSince = {}, {}
+        self.quitters = set()  # who left the table before a result
         self.placed = set()
 
     def leaves(self, player):
@@ -95,6 +97,7 @@ class Duel:
                     player.look()
                     self.react(player, now)
             if all(self.phase[id(p)] == "done" for p in self.players):
+                self.countBothQuit()
                 return True
         note(self.tally, "stuck", f"{self.scenario}: " + " | ".join(json.dumps(
             {k: p.seen.get(k) for k in ("scene", "screen", "overlays", "texts", "controls")}) for p in self.players))
@@ -102,6 +105,14 @@ class Duel:
             player.game.kill()
             player.launch()
         return False
+
+    def countBothQuit(self):
+        """Both left a match under way, so nobody reports it: each loses the stake by its roads."""
+        if len(self.quitters) < 2:
+            return
+        with self.tally["lock"]:
+            for player in self.players:
+                self.tally["bothQuit"][player.id] = self.tally["bothQuit"].get(player.id, 0) + 1
 
     def events(self, now):
         if self.cutAt is not None and now >= self.cutAt:
@@ -128,6 +139,8 @@ class Duel:
             return player.tap("dialog.cancel")
         if "dialog.ok" in controls:
             return player.tap("dialog.ok")  # a question we asked, or a notice: the way on
+        if "ad.close" in controls:
+            return player.tap("ad.close")
         if player.seen.get("scene") == "table":
             return self.atTable(player, now)
         if "result.home" in controls:
@@ -156,6 +169,7 @@ class Duel:
         if seen.get("winner", -1) >= 0:
             return None
         if self.leaves(player) and now - self.tableAt[key] >= self.leaveAfter and "hud.leave" in controls:
+            self.quitters.add(key)
             return player.tap("hud.leave")
         if not seen.get("canShoot"):
             return None
@@ -223,7 +237,7 @@ def runPair(pair, server, link, seed, tally):
             with tally["lock"]:
                 tally["duels"] += 1
                 tally["stuck"] += not finished
-        except (Hang, EOFError, BrokenPipeError, json.JSONDecodeError, OSError) as failure:
+        except Exception as failure:  # a game that hangs, dies or says nonsense is noted and started again
             note(tally, "game", f"{type(failure).__name__}: {failure}")
             for player in pair:
                 if player.game.process.poll() is not None or isinstance(failure, Hang):
@@ -252,7 +266,7 @@ def coins(build, keep, seed, duels):
     """DUELS duels (200) between pairs of driven games through a faulty link, with stalls and kills at random; then
     every account's coins against its own roads, and each device's against the server's."""
     tally = {"lock": threading.Lock(), "wanted": int(duels or 200), "started": 0, "duels": 0, "stuck": 0,
-             "faults": {}, "scenarios": {}, "findings": [], "stop": threading.Event()}
+             "faults": {}, "scenarios": {}, "findings": [], "bothQuit": {}, "stop": threading.Event()}
     for name in (signal.SIGINT, signal.SIGTERM):
         signal.signal(name, lambda *_: tally["stop"].set())
     server = StallingServer(build, keep, f"{keep}/server.log", tally)
@@ -261,6 +275,8 @@ def coins(build, keep, seed, duels):
               for side, name in enumerate(("ann", "ben"))] for index in range(PAIRS)]
     for player in (p for pair in pairs for p in pair):
         settleAtHome(player)
+        subprocess.run([f"{build}/korvi-server", "--data", f"{keep}/server", "--", "coins", player.id, str(START)],
+                       check=True, stdout=subprocess.DEVNULL)
     started = time.monotonic()
     threads = [threading.Thread(target=runPair, args=(pair, server, link, seed + index, tally), daemon=True)
                for index, pair in enumerate(pairs)]
@@ -280,7 +296,7 @@ def coins(build, keep, seed, duels):
                 shown[player.id] = player.seen.get("coins")
             else:
                 note(tally, "not home", f"{player.folder}: {player.seen.get('texts')}")
-        except (Hang, EOFError, BrokenPipeError) as failure:
+        except Exception as failure:
             note(tally, "game", f"{player.folder} at the end: {failure}")
     codes = []
     for player in (p for pair in pairs for p in pair):
@@ -297,7 +313,7 @@ def summary(tally, accounts, shown, codes, elapsed):
     print(f"{tally['duels']} duels in {elapsed / 60:.1f} minutes ({tally['stuck']} stuck), scenarios "
           f"{tally['scenarios']}")
     print(f"Faults injected: {tally['faults']}")
-    print("account                   coins   held  played  won  roads say  off   device")
+    print("account                   coins   held  played  won  both quit  roads say  off   device")
     off = 0
     for account, record in accounts.items():
         if not record:
@@ -305,11 +321,12 @@ def summary(tally, accounts, shown, codes, elapsed):
             off += 1
             continue
         coins, held, played, won = record
-        expected = START + FEE * (2 * won - played) - held
+        quits = tally["bothQuit"].get(account, 0)
+        expected = START + FEE * (2 * won - played - quits) - held
         device = shown.get(account)
         wrong = coins != expected or device != coins
         off += wrong
-        print(f"{account}  {coins:6}  {held:5}  {played:6}  {won:3}  {expected:9}  {coins - expected:+5}  "
+        print(f"{account}  {coins:6}  {held:5}  {played:6}  {won:3}  {quits:9}  {expected:9}  {coins - expected:+5}  "
               f"{device}{'  <-' if wrong else ''}")
     print(f"{off} of {len(accounts)} accounts off; game exits {codes}")
     for kind, detail in tally["findings"]:

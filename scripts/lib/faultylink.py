@@ -45,7 +45,10 @@ class FaultyLink:
             body = readBody(client, head, rest)
             self.forward(client, method.decode(), path, head, body)
         except OSError:
-            client.close()
+            pass
+        finally:
+            if not self.isPiped(client):
+                client.close()
 
     def forward(self, client, method, path, head, body):
         risky = path in COIN_PATHS or path.startswith("/v1/user/")
@@ -55,10 +58,9 @@ class FaultyLink:
         if risky and method != "GET" and self.chance(0.03):
             self.count("dropped request")
             return client.close()
-        upstream = socket.create_connection(("127.0.0.1", self.port), timeout=120)
-        upstream.sendall(closing(head) + body)
-        reply = readAll(upstream)
-        upstream.close()
+        with socket.create_connection(("127.0.0.1", self.port), timeout=120) as upstream:
+            upstream.sendall(closing(head) + body)
+            reply = readAll(upstream)
         if risky and method != "GET" and self.chance(0.03):
             self.count("dropped answer")
             return client.close()
@@ -74,10 +76,14 @@ class FaultyLink:
         for source, target in ((client, upstream), (upstream, client)):
             threading.Thread(target=copy, args=(source, target), daemon=True).start()
 
+    def isPiped(self, client):
+        with self.lock:
+            return any(pair[0] is client for pair in self.sockets)
+
     def cutOne(self):
         """Ends one open WebSocket, as a failing network does."""
         with self.lock:
-            self.sockets = [pair for pair in self.sockets if pair[0].fileno() >= 0]
+            self.sockets = [pair for pair in self.sockets if pair[0].fileno() >= 0 and pair[1].fileno() >= 0]
             if not self.sockets:
                 return
             pair = self.sockets.pop(self.random.randrange(len(self.sockets)))
@@ -129,6 +135,7 @@ def closing(message):
 
 
 def copy(source, target):
+    """One direction of a pipe; the first to end ends both, and each closes the end it reads."""
     try:
         while chunk := source.recv(65536):
             target.sendall(chunk)
@@ -139,3 +146,4 @@ def copy(source, target):
             end.shutdown(socket.SHUT_RDWR)
         except OSError:
             pass
+    source.close()
