@@ -44,7 +44,8 @@ TEST(OnlineSilence, AnOpponentWhoStopsPlayingLosesThePot) {
         duel.runUntil("the win", [&] { return duel.ann.winner() == 0; });
         EXPECT_TRUE(duel.ann.shows("Silent has left the game"));
         waitForCoins(duel, duel.ann, silence.winnersCoins);
-        EXPECT_EQ(duel.server.user(silent.id)["currentGold"], silentCoins);
+        // One that sat down owes its stake, whether or not it ever paid it.
+        EXPECT_EQ(duel.server.user(silent.id)["currentGold"], silentCoins - (silence.reachesTable ? fee : 0));
     }
 }
 

@@ -42,6 +42,12 @@ Duel::Duel(int seed, const Json& config, ScriptedServer* annGateway, ScriptedSer
     look();
 }
 
+Duel::Duel(std::unique_ptr<FaultProxy>& annProxy, int seed, const Json& config)
+    : ann(server, 2 * seed, config, (annProxy = std::make_unique<FaultProxy>(server.url()))->options()),
+      ben(server, 2 * seed + 1, config, server.options()) {
+    look();
+}
+
 void Duel::look() {
     for (Side* side : {&ann, &ben})
         if (!side->standsStill) side->seen = isRunning(*side) ? side->game.look() : Json::object();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/Device.h"
+#include "support/FaultProxy.h"
 #include "support/RelayProxy.h"
 #include "support/ScriptedServer.h"
 
@@ -33,6 +34,8 @@ public:
     /// Both at home. Each one's requests to the server pass through the gateway given for it.
     explicit Duel(int seed = 1, const Json& config = Json::object(), ScriptedServer* annGateway = nullptr,
                   ScriptedServer* benGateway = nullptr);
+    /// Ann's requests to the server pass through a proxy in front of it, which `annProxy` is then given.
+    Duel(std::unique_ptr<FaultProxy>& annProxy, int seed = 1, const Json& config = Json::object());
 
     LocalServer server;
     /// Ann searches first, and so is the room's master.

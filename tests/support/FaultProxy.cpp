@@ -40,7 +40,11 @@ public:
         server_->connectToHost(proxy.host_, proxy.port_);
         connect(client_, &QTcpSocket::readyRead, this, [this] { fromClient(); });
         connect(server_, &QTcpSocket::readyRead, this, [this] { fromServer(); });
-        connect(client_, &QTcpSocket::disconnected, this, [this] { end(); });
+        // A request that the client gave up on still reaches the server, as one already on its way would.
+        connect(client_, &QTcpSocket::disconnected, this, [this] {
+            if (busy_ && !piping_) return void(clientGone_ = true);
+            end();
+        });
         connect(server_, &QTcpSocket::disconnected, this, [this] {
             fromServer();
             if (!trickling_.isActive()) end();
@@ -102,7 +106,7 @@ private:
         const qsizetype size = length.isEmpty() ? reply_.size() : head.size + length.toLongLong();
         QByteArray answer = reply_.left(size);
         reply_.remove(0, size);
-        if (fault_ && fault_->fault == Fault::dropReply) return end();
+        if (clientGone_ || (fault_ && fault_->fault == Fault::dropReply)) return end();
         if (fault_ && fault_->fault == Fault::trickle) {
             client_->write(answer.left(head.size));
             body_ = answer.mid(head.size);
@@ -123,6 +127,7 @@ private:
     }
 
     void done() {
+        if (clientGone_) return end();
         busy_ = false;
         fault_.reset();
         nextRequest();
@@ -149,7 +154,7 @@ private:
     QByteArray request_, outgoing_, reply_, body_;
     std::optional<Rule> fault_;
     QTimer trickling_;
-    bool busy_ = false, held_ = false, upgrading_ = false, piping_ = false, ended_ = false;
+    bool busy_ = false, held_ = false, upgrading_ = false, piping_ = false, clientGone_ = false, ended_ = false;
 };
 
 FaultProxy::FaultProxy(const QString& serverUrl) {

@@ -22,7 +22,8 @@ namespace korvi::test {
 class FaultProxy {
 public:
     enum class Fault {
-        /// Held for `holdMs`, or until `release` when that is negative, then passed on.
+        /// Held for `holdMs`, or until `release` when that is negative, then passed on, even when the client has
+        /// given up on it meanwhile.
         hold,
         /// The connection is closed before the request reaches the server.
         dropRequest,
