@@ -321,10 +321,11 @@ def summary(tally, accounts, shown, codes, elapsed):
             off += 1
             continue
         coins, held, played, won = record
+        # A match that both quit costs each its stake, unless the server found that it had not begun.
         quits = tally["bothQuit"].get(account, 0)
-        expected = START + FEE * (2 * won - played - quits) - held
+        expected = START + FEE * (2 * won - played) - held
         device = shown.get(account)
-        wrong = coins != expected or device != coins
+        wrong = not expected - FEE * quits <= coins <= expected or device != coins
         off += wrong
         print(f"{account}  {coins:6}  {held:5}  {played:6}  {won:3}  {quits:9}  {expected:9}  {coins - expected:+5}  "
               f"{device}{'  <-' if wrong else ''}")
