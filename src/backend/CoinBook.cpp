@@ -6,15 +6,38 @@
 #include <QRandomGenerator>
 
 namespace korvi {
+namespace {
+
+QString newName() { return QString::number(QRandomGenerator::system()->generate64(), 16); }
+
+} // namespace
+
+void CoinBook::keepForThePlayer() {
+    const QString& player = Player::PlayerData().playerServerId;
+    if (player.isEmpty() || player == owner_) return;
+    // Another account signed in: what the one before earned is its own, and so is that book on the server.
+    if (!owner_.isEmpty()) {
+        name_ = newName();
+        changes_ = 0;
+    }
+    owner_ = player;
+}
 
 const QString& CoinBook::name() {
-    static const QString name = QString::number(QRandomGenerator::system()->generate64(), 16);
-    return name;
+    if (name_.isEmpty()) name_ = newName();
+    keepForThePlayer();
+    return name_;
 }
 
 void CoinBook::add(std::int64_t coins) {
+    keepForThePlayer();
     changes_ += coins;
     Player::PlayerData().currentGold += coins;
+}
+
+std::int64_t CoinBook::changes() {
+    keepForThePlayer();
+    return changes_;
 }
 
 std::int64_t CoinBook::coinsOf(const User& record) {

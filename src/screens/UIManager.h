@@ -416,6 +416,8 @@ public:
 private:
     void listenToTournaments();
     void OnGetTournamentLimits(const TournamentLimitsData& limits);
+    /// Shows the coins of the player's own record from the server.
+    void adoptCoins(const User& user);
     void showNextReward();
     void claimReward();
     void OnAddFriend(bool success) { onFriendshipChanged(success, true); }

@@ -1,5 +1,6 @@
 #include "screens/UIManager.h"
 
+#include "backend/ApiReply.h"
 #include "backend/Constants.h"
 #include "backend/Extensions.h"
 #include "backend/OpponentPlayer.h"
@@ -162,6 +163,12 @@ void UIManager::storePictureAddress(const QString& address) {
     sendProfile();
 }
 
-void UIManager::sendProfile() { signInManager().UpdateUser(recordText(UpdateUserDetails(Player::PlayerData()))); }
+/// The reply is the server's record, which may hold coins that this device has not seen yet (a pot reported late).
+void UIManager::sendProfile() {
+    signInManager().UpdateUser(recordText(UpdateUserDetails(Player::PlayerData())),
+                               bind([this](bool ok, const QString& text) {
+                                   if (const auto user = replyData<User>(ok, text)) adoptCoins(*user);
+                               }));
+}
 
 } // namespace korvi

@@ -107,15 +107,17 @@ void UIManager::ShowTournamentEndReawrdScreenInQueue(const LeaderBoardUsers& res
 
 void UIManager::refreshCoinsFromServer() {
     AppCore::GetUserDetails(Player::PlayerData().playerServerId, bind([this](bool ok, const QString& text) {
-                                const auto user = replyData<User>(ok, text);
-                                PlayerData& player = Player::PlayerData();
-                                if (!user || user->_id != player.playerServerId) return;
-                                player.currentGold = CoinBook::coinsOf(*user);
-                                player.totalGold = user->totalGold;
-                                if (NetworkManager::mainPlayer)
-                                    NetworkManager::mainPlayer->UpdateCoins(player.currentGold);
-                                UpdatePlayerData(player);
+                                if (const auto user = replyData<User>(ok, text)) adoptCoins(*user);
                             }));
+}
+
+void UIManager::adoptCoins(const User& user) {
+    PlayerData& player = Player::PlayerData();
+    if (user._id != player.playerServerId) return;
+    player.currentGold = CoinBook::coinsOf(user);
+    player.totalGold = user.totalGold;
+    if (NetworkManager::mainPlayer) NetworkManager::mainPlayer->UpdateCoins(player.currentGold);
+    UpdatePlayerData(player);
 }
 
 void UIManager::showNextReward() {

@@ -52,6 +52,29 @@ TEST(Advertisement, ARewardEarnedBeforeTheRulesIsPaidWhenTheyCome) {
     EXPECT_EQ(device.server().user(playerId(device))["currentGold"], Duel::startingCoins + 600);
 }
 
+// A reward belongs to the account that watched for it: after a logout, the next account of the same run of the game
+// is paid only its own.
+TEST(Advertisement, ARewardIsPaidOnlyToTheAccountThatWatched) {
+    Device device;
+    waitForRules(device);
+    const QString first = playerId(device);
+    watchToTheEnd(device);
+    answer(device, "You have received 1000 coins");
+    device.run(4);
+    device.tap("home.settings");
+    logOut(device);
+    chooseAccount(device, "login.google", "Ben");
+    waitForRules(device);
+    const QString second = playerId(device);
+    ASSERT_NE(second, first);
+    watchToTheEnd(device);
+    answer(device, "You have received 1000 coins");
+    device.run(4);
+    EXPECT_EQ(device.server().user(first)["currentGold"], Duel::startingCoins + reward);
+    EXPECT_EQ(device.server().user(second)["currentGold"], Duel::startingCoins + reward);
+    EXPECT_EQ(device.look()["coins"], Duel::startingCoins + reward);
+}
+
 TEST(Advertisement, WithNoneToShowThePlayerIsTold) {
     Device device({}, {{"ads", {{"available", false}}}});
     waitForRules(device);

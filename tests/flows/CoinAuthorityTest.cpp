@@ -96,6 +96,28 @@ TEST(CoinAuthority, AStakeSentBeforeThePotWasSeenDoesNotUndoIt) {
     EXPECT_EQ(duel.coinsOf(duel.ben), start);
 }
 
+// The same pot, seen first through a rewarded advertisement: the server adds the reward on top of the pot, and the
+// device then shows the server's record, not its own total.
+TEST(CoinAuthority, ARewardAfterAnUnseenPotShowsTheServersCoins) {
+    std::unique_ptr<FaultProxy> proxy;
+    Duel duel(proxy);
+    holdTheReports(*proxy);
+    ASSERT_NO_FATAL_FAILURE(annLoses(duel));
+    goHome(duel, duel.ben);
+    proxy->release();
+    duel.runUntil("the pot", [&] { return duel.coinsOf(duel.ben) == start + fee; });
+    const int reward = 1000;
+    duel.tap(duel.ben, "home.freeCoins");
+    duel.run(5.1);
+    duel.tap(duel.ben, "ad.close");
+    duel.runUntil("the reward", [&] { return duel.ben.shows("You have received 1000 coins"); });
+    duel.tap(duel.ben, "dialog.ok");
+    duel.runUntil("the server's reward", [&] { return duel.coinsOf(duel.ben) == start + fee + reward; });
+    duel.run(2);
+    EXPECT_EQ(duel.coinsOf(duel.ben), start + fee + reward);
+    EXPECT_EQ(duel.ben.seen["coins"], start + fee + reward);
+}
+
 // The answer to a purchase is lost on its way back, after the server made the sale. The store says that it failed,
 // and then shows what the server holds: the price paid and the cue owned.
 TEST(CoinAuthority, APurchaseWhoseAnswerIsLostTakesTheServersWord) {

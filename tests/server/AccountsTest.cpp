@@ -91,7 +91,7 @@ TEST_F(Accounts, AnUpdateMovesTheCoinsOnlyByTheGamesOwnCount) {
         const Json body{{"currentGold", 8000}, {"coinsChanged", count}, {"changeNumber", number}};
         const auto answer =
             server.send("PUT", "/v1/user", "application/json", jsonText(body).toUtf8(), ann.token, book);
-        return answer.status == 200 ? answer.body["data"]["currentGold"].get<int>() : -answer.status;
+        return answer.status == 200 ? server.user(ann.id)["currentGold"].get<int>() : -answer.status;
     };
     struct Step {
         QByteArray book;
@@ -107,7 +107,8 @@ TEST_F(Accounts, AnUpdateMovesTheCoinsOnlyByTheGamesOwnCount) {
         EXPECT_EQ(update(book, count, number), coins) << book.toStdString() << ' ' << number;
     const Json record = server.request("GET", "/v1/user/" + ann.id, {}, ann.token).body["data"];
     EXPECT_EQ(record.value("coinBook", ""), "");
-    EXPECT_EQ(server.send("GET", "/v1/user/" + ann.id, {}, {}, ann.token, "one").body["data"]["coinsApplied"], 2000);
+    const Json own = server.send("GET", "/v1/user/" + ann.id, {}, {}, ann.token, "one").body["data"];
+    EXPECT_EQ(own.value("coinsApplied", -1), 2000);
     // A client that keeps no count still states its coins, as the stand-in has always let it.
     server.request("PUT", "/v1/user", {{"currentGold", 100}}, ann.token);
     EXPECT_EQ(server.user(ann.id)["currentGold"], 100);
