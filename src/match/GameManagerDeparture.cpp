@@ -52,9 +52,11 @@ void GameManager::onOpponentGone() {
 }
 
 void GameManager::onWinByLeavingAnswered(const QString& reply) {
-    // The opponent may have gone before this side's arrival reached the room, which the server alone knows.
-    const bool wasPlayed = jsonField<bool>(jsonField<Json>(parseJson(reply), "data"), "played", true);
-    if (!wasPlayed && !IsTournament() && !playAgainMenu->isStakeReturned()) playAgainMenu->ShowStakeReturned();
+    // The opponent may have gone before this side's arrival reached the room, which the server alone knows. A report
+    // that was not counted says nothing: an earlier attempt, or the opponent's own report, has settled the match.
+    const Json answer = jsonField<Json>(parseJson(reply), "data");
+    const bool gaveStakesBack = jsonField<bool>(answer, "counted", false) && !jsonField<bool>(answer, "played", true);
+    if (gaveStakesBack && !IsTournament() && !playAgainMenu->isStakeReturned()) playAgainMenu->ShowStakeReturned();
 }
 
 Routine GameManager::onLinkLost() {

@@ -78,5 +78,23 @@ TEST(Leaving, TheOneWhoStaysIsToldThatTheStakeCameBack) {
     EXPECT_EQ(ann.seen["coins"], start);
 }
 
+// Ben leaves a match under way. Ann's report of her win reaches the server, which pays her the pot, but its answer is
+// lost; the report sent again finds the match settled already. Her result screen still shows the win.
+TEST(Leaving, AWinWhoseReportIsAnsweredOnlyTheSecondTimeStaysAWin) {
+    std::unique_ptr<FaultProxy> proxy;
+    Duel duel(proxy);
+    Side& ann = duel.ann;
+    proxy->arm({"PUT", "/v1/game/endgame", 1, FaultProxy::Fault::dropReply});
+    duel.meetAtTable();
+    duel.tap(duel.ben, "hud.leave");
+    duel.tap(duel.ben, "dialog.ok");
+    duel.runUntil("Ann's result", [&] { return ann.offers("result.home"); });
+    duel.runUntil("Ann's report sent again", [&] { return proxy->count("PUT", "/v1/game/endgame") == 2; });
+    duel.run(2);
+    EXPECT_EQ(duel.coinsOf(ann), start + fee);
+    EXPECT_TRUE(ann.shows("You won!")) << ann.seen["texts"];
+    EXPECT_FALSE(ann.shows("Your stake is back"));
+}
+
 } // namespace
 } // namespace korvi::test
