@@ -98,8 +98,10 @@ bool MatchResults::report(const QString& reporter, const QString& winner, const 
         return true;
     }
     // A match is played once both have reached the table; before that each gets back what the server holds for it.
+    // One who went before sitting down (a game that died on the way to the table) will not report, so it is given
+    // back now: the seat would otherwise be replaced by the next match of the two, and its stake with it.
     giveBack(reporter, other);
-    if (otherSeated) giveBack(other, reporter);
+    if (otherSeated || (theirs && theirs->value("gone").toBool())) giveBack(other, reporter);
     return true;
 }
 
