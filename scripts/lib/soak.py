@@ -74,8 +74,9 @@ class Game:
         self.sent.append(request)
         self.process.stdin.write((json.dumps(request) + "\n").encode())
         self.process.stdin.flush()
-        ready, _, _ = select.select([self.process.stdout], [], [], REPLY_LIMIT)
-        if not ready:
+        waiting = select.poll()  # unlike select(), not limited to the first 1024 descriptors
+        waiting.register(self.process.stdout, select.POLLIN)
+        if not waiting.poll(REPLY_LIMIT * 1000):
             raise Hang(f"no reply within {REPLY_LIMIT} s")
         line = self.process.stdout.readline()
         if not line:
@@ -382,4 +383,7 @@ def matches(build, keep, seed, count, online):
 
 if __name__ == "__main__":
     mode, build, keep, seed, first, second = sys.argv[1:7]
+    if mode == "coins":
+        from coinsoak import coins
+        sys.exit(coins(build, keep, int(seed), first))
     sys.exit((monkey if mode == "monkey" else matches)(build, keep, int(seed), first, second))

@@ -98,9 +98,19 @@ bool MatchResults::report(const QString& reporter, const QString& winner, const 
         return true;
     }
     // A match is played once both have reached the table; before that each gets back what the server holds for it.
+    // One who went before sitting down (a game that died on the way to the table) will not report, so it is given
+    // back now: the seat would otherwise be replaced by the next match of the two, and its stake with it.
     giveBack(reporter, other);
-    if (otherSeated) giveBack(other, reporter);
+    if (otherSeated || (theirs && theirs->value("gone").toBool())) giveBack(other, reporter);
     return true;
+}
+
+bool MatchResults::isPlayed(const QString& reporter, const QString& winner, const QString& loser) {
+    const QString& other = reporter == winner ? loser : winner;
+    return db_.value(R"(SELECT count(*) FROM matchSeats WHERE seated = 1 AND (player, opponent) IN (VALUES (?, ?),
+                        (?, ?)))",
+                     {reporter, other, other, reporter})
+               .toInt() == 2;
 }
 
 void MatchResults::giveBack(const QString& player, const QString& opponent) {
@@ -136,10 +146,12 @@ void MatchResults::settle(const MatchResult& result, qint64 pot) {
 void addMatchResults(Server& server) {
     MatchResults& results = server.service<MatchResults>();
     server.route("PUT", "/v1/game/endgame", [&results](const Request& request) {
-        const bool counted =
-            results.report(request.userId, request.optionalText("playerWon"), request.optionalText("playerLose"),
-                           request.json["gameEndByLeaving"].toBool());
-        return Reply::ok(QJsonObject{{"counted", counted}});
+        const QString winner = request.optionalText("playerWon");
+        const QString loser = request.optionalText("playerLose");
+        const bool played = results.isPlayed(request.userId, winner, loser);
+        const bool counted = results.report(request.userId, winner, loser, request.json["gameEndByLeaving"].toBool());
+        // Whether the report settled a match, rather than giving stakes back, is for the result screen.
+        return Reply::ok(QJsonObject{{"counted", counted}, {"played", counted && played}});
     });
 }
 

@@ -53,8 +53,11 @@ public:
     void left(const QString& player, const QString& roomId);
     /// False when the report is ignored: it names no open seat of the reporter's, or it is a normal result from the
     /// one who is not the room's master while the master is still there. A match that both sat down to is settled;
-    /// otherwise the reporter, and an opponent who sat down, get back the stakes that the server holds for them.
+    /// otherwise the reporter, and an opponent who sat down or has gone, get back the stakes that the server holds
+    /// for them.
     bool report(const QString& reporter, const QString& winner, const QString& loser, bool byLeaving);
+    /// Both players of the reporter's open match have reached the table, so that a report settles it.
+    bool isPlayed(const QString& reporter, const QString& winner, const QString& loser);
 
 private:
     void close(const QString& first, const QString& second);

@@ -80,10 +80,11 @@ public:
     void TriggerPlayAgainMenu(bool isOn);
     /// The opponent has left, so the local player wins.
     void OpenPlayAgainMenuForMainPlayer();
-    void EndMatchServerUpdate(const MatchEndInfo& matchEndInfo);
+    /// Sent again while there is no answer; `onAnswer` hears the text of the server's answer, if one comes.
+    void EndMatchServerUpdate(const MatchEndInfo& matchEndInfo, Callback<QString> onAnswer = {});
     /// While the match is under way and the opponent has not sat down: gives the table's coins back and reports this
     /// player's departure, so that the server, which alone knows whether both sat down, decides what the account gets
-    /// back. The way home then waits for its answer and takes the coins from the server.
+    /// back. Once it answers, the coins at home follow its record.
     void leaveAnUnplayedMatch();
     /// Shows an advertisement when the remote rules ask for one, and loads the menu.
     void AdsForGameOver(bool isLeave, bool isTournament);
@@ -130,10 +131,10 @@ private:
     void onNetwork(NetworkState state);
     void onRematchRequested();
     void onOpponentGone();
+    void onWinByLeavingAnswered(const QString& reply);
     Routine onLinkLost();
     void abandonTable();
     Routine leaveWithAdvertisement(bool isTournament);
-    Routine takeCoinsFromServer();
 
     bool isRematchWithdrawn_ = false;
     ui::Label prize{"hud.pot.amount"};

@@ -34,7 +34,6 @@ void GameManager::AdsForGameOver(bool isLeave, bool isTournament) {
 
 Routine GameManager::leaveWithAdvertisement(bool isTournament) {
     co_await endOfFrame();
-    if (hasReportedDeparture_) co_await takeCoinsFromServer();
     const KorviPool::Ads rule = advertisementRule(isTournament);
     if (rule.Enable && rule.Gameleft) AdMobController::Instance()->ShowInterstitialAds();
     gameUIController->LoadHomeScene();

@@ -1,7 +1,3 @@
-#include "backend/ApiReply.h"
-#include "backend/CoinBook.h"
-#include "backend/GameManager.h"
-#include "backend/Player.h"
 #include "engine/core/Settings.h"
 #include "hub/NetworkEngine.h"
 #include "match/BallPoolGameLogic.h"
@@ -12,6 +8,7 @@
 #include "match/PlayAgainMenu.h"
 #include "physics/ShotController.h"
 #include "platform/RoomClient.h"
+#include "screens/UIManager.h"
 
 // Matches that end without the black: somebody leaves, loses the connection or stays away too long.
 namespace korvi::BallPool {
@@ -47,12 +44,20 @@ void GameManager::onOpponentGone() {
             gameUIController->ShowTournamentWinScreen(true);
         else
             OpenPlayAgainMenuForMainPlayer();
-        EndMatchServerUpdate(MatchEndInfo::ofThisMatch(true, true));
+        EndMatchServerUpdate(MatchEndInfo::ofThisMatch(true, true), bind(&GameManager::onWinByLeavingAnswered));
     } else if (const auto won = std::exchange(resultLeftToMaster_, std::nullopt)) {
         // The master may have gone with its report unsent; the server counts this one only if none came.
         EndMatchServerUpdate(MatchEndInfo::ofThisMatch(*won, false));
     }
     playAgainMenu->cancelRematch();
+}
+
+void GameManager::onWinByLeavingAnswered(const QString& reply) {
+    // The opponent may have gone before this side's arrival reached the room, which the server alone knows. A report
+    // that was not counted says nothing: an earlier attempt, or the opponent's own report, has settled the match.
+    const Json answer = jsonField<Json>(parseJson(reply), "data");
+    const bool gaveStakesBack = jsonField<bool>(answer, "counted", false) && !jsonField<bool>(answer, "played", true);
+    if (gaveStakesBack && !IsTournament() && !playAgainMenu->isStakeReturned()) playAgainMenu->ShowStakeReturned();
 }
 
 Routine GameManager::onLinkLost() {
@@ -77,17 +82,11 @@ void GameManager::leaveAnUnplayedMatch() {
     BallPoolPlayer::ReturnMainPlayerCouns();
     BallPoolPlayer::SaveCoins();
     if (BallPoolGameLogic::playMode != PlayMode::OnLine || std::exchange(hasReportedDeparture_, true)) return;
-    EndMatchServerUpdate(MatchEndInfo::ofThisMatch(false, true));
-}
-
-Routine GameManager::takeCoinsFromServer() {
-    co_await resultReport;
-    const auto reply = std::make_shared<std::optional<QString>>();
-    KorviPool::Pool::GameManager::GetUserDetails(
-        Player::PlayerData().playerServerId, bind([reply](bool ok, const QString& text) { *reply = ok ? text : ""; }));
-    co_await until([&reply] { return reply->has_value(); });
-    if (const auto user = replyData<User>(true, reply->value_or(QString())))
-        Player::PlayerData().currentGold = CoinBook::coinsOf(*user);
+    // The player does not wait for the answer: the report outlives the table, and the menu that is up when the
+    // server answers takes the coins from its record.
+    EndMatchServerUpdate(MatchEndInfo::ofThisMatch(false, true), unowned([] {
+                             if (const auto menu = scenes().find<UIManager>()) menu->refreshCoinsFromServer();
+                         }));
 }
 
 void GameManager::abandonTable() {

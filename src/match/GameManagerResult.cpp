@@ -41,16 +41,21 @@ void GameManager::TriggerPlayAgainMenu(bool isOn) {
 void GameManager::OpenPlayAgainMenuForMainPlayer() {
     BallPoolPlayer::SetWinner(BallPoolPlayer::mainPlayer()->playerId);
     BallPoolPlayer::ReturnMainPlayerCouns();
-    if (shotController->opponenIsReadToPlay()) BallPoolPlayer::ReturnMainPlayerCouns();
+    const bool wasPlayed = shotController->opponenIsReadToPlay();
+    if (wasPlayed) BallPoolPlayer::ReturnMainPlayerCouns();
     BallPoolPlayer::SaveCoins();
     ui::navigate("ShowWinningScreen");
-    playAgainMenu->ShowMainPlayer();
+    if (wasPlayed)
+        playAgainMenu->ShowMainPlayer();
+    else
+        playAgainMenu->ShowStakeReturned();
 }
 
-void GameManager::EndMatchServerUpdate(const MatchEndInfo& matchEndInfo) {
+void GameManager::EndMatchServerUpdate(const MatchEndInfo& matchEndInfo, Callback<QString> onAnswer) {
     if (BallPoolPlayer::isPracticeMatch) return;
-    const auto logReply = unowned([](bool ok, const QString& reply) {
+    const auto logReply = unowned([onAnswer = std::move(onAnswer)](bool ok, const QString& reply) {
         Log::info((ok ? "Match result reported: " : "Match result not reported: ") + reply);
+        if (ok) onAnswer(reply);
     });
     resultReport =
         WebService::Instance()->SendRepeatableRequest(endMatchURL, recordText(matchEndInfo), logReply, "PUT");

@@ -33,15 +33,26 @@ void PlayAgainMenu::Seat::fill(const PlayerData& player, bool isWinner) {
 void PlayAgainMenu::ShowMainPlayer() { Show(*BallPoolPlayer::mainPlayer()); }
 
 void PlayAgainMenu::Show(const BallPoolPlayer& player) {
+    fill(player, 2 * BallPoolPlayer::prize());
+    showVerdict(player);
+}
+
+void PlayAgainMenu::ShowStakeReturned() {
+    isStakeReturned_ = true;
+    fill(*BallPoolPlayer::mainPlayer(), BallPoolPlayer::prize());
+    mainPlayer.winnerIcon.hide(); // nobody won
+    verdict.setExtra("key", "result.stakeBack");
+}
+
+void PlayAgainMenu::fill(const BallPoolPlayer& player, int pot) {
     wasOpened = true;
+    pot_ = pot;
+    effect_ = std::make_unique<Owner>(); // a result on screen gives way
     const bool mainPlayerWon = &player == BallPoolPlayer::mainPlayer();
     mainPlayer.fill(Player::PlayerData(), mainPlayerWon);
     otherPlayer.fill(OpponentPlayer::opponentPlayerData, !mainPlayerWon);
     themeTitle.setTexture(titleOfTheme(player.theme));
-    showVerdict(player);
     rematchBtn.setVisible(BallPoolGameLogic::playMode == PlayMode::OnLine);
-
-    const int pot = 2 * BallPoolPlayer::prize();
     for (ui::Label* coins : {&mainPlayer.coin, &otherPlayer.coin, &winnerCoins}) coins->setVisible(pot > 0);
     if (pot > 0) payOut(mainPlayerWon ? 0 : 1, pot);
 }
@@ -102,7 +113,7 @@ void PlayAgainMenu::cancelRematch() {
     homeBtn.show();
     winnerCoins.setText("0");
     for (Seat* seat : {&mainPlayer, &otherPlayer})
-        seat->coin.setText(QString::number(seat->winnerIcon.visible() ? 2 * BallPoolPlayer::prize() : 0));
+        seat->coin.setText(QString::number(seat->winnerIcon.visible() ? pot_ : 0));
 }
 
 } // namespace korvi

@@ -19,6 +19,10 @@ public:
     /// Fills the screen for that winner.
     void Show(const BallPoolPlayer& player);
     void ShowMainPlayer();
+    /// The opponent left before the match began: there was none, and only the local player's stake comes back.
+    /// Also over a result on screen, which it corrects.
+    void ShowStakeReturned();
+    bool isStakeReturned() const { return isStakeReturned_; }
     void RoomJoinEffect(int index);
 
     void ShowPlayAgainButton(bool isEnable) { rematchBtn.setEnabled(isEnable); }
@@ -45,6 +49,8 @@ private:
         ui::View playAgain;
     };
 
+    /// Everything but the verdict; the pot flies to the winner.
+    void fill(const BallPoolPlayer& winner, int pot);
     void showVerdict(const BallPoolPlayer& winner);
     void payOut(int winnerIndex, int pot);
     void count(const UITransformAnimationData& trail, ui::Label& label, int from, int to);
@@ -59,6 +65,8 @@ private:
     /// Owns what the running coin effect has yet to do; the next effect replaces it.
     std::unique_ptr<Owner> effect_ = std::make_unique<Owner>();
     bool isJoining_ = false;
+    int pot_ = 0;
+    bool isStakeReturned_ = false;
 };
 
 } // namespace korvi

@@ -61,6 +61,7 @@ void UIManager::onStart() {
     UpdatePlayerData(Player::PlayerData());
     if (isOfflineMode()) useShopAvatar(); // online, the sign-in does it
     mainScreenUI.player_IdText.setText(serverLine("--", "--"));
+    returningPlayer_ = start(showReturningPlayer());
 }
 
 void UIManager::onPause(bool paused) {

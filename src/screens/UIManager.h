@@ -147,6 +147,9 @@ private:
     void OnForgotPassword(bool ok, const QString& reply);
     void OnAppleLogin(bool ok);
     void showFirstScreen();
+    /// Back from a table or the shop, the player is signed in already: home comes at the session check's answer, or
+    /// after "account.homeWait" seconds without one.
+    Routine showReturningPlayer();
     void beginSession();
 
     ui::View loginScreenView{"login"};
@@ -154,6 +157,9 @@ private:
     LoginWithEmailScreenUI loginWithEmailScreenUI;
     /// A sign-in has completed, and its first version check has not.
     bool isSigningIn = false;
+    RoutineHandle returningPlayer_;
+    /// The first screen is up before the session check has answered.
+    bool isFirstScreenShown_ = false;
 
     // ---- The push message that opened the game ----
 public:
@@ -174,6 +180,9 @@ public:
     PlayerViewInfoUI playerViewInfoUI{"profile"};
 
     void UpdatePlayerProfile(const PlayerData& player);
+    /// Takes the coins from the server's record and shows them, once the server has moved them by itself (a prize,
+    /// a stake given back), so that the next profile update does not send the count from before.
+    void refreshCoinsFromServer();
     /// Picks a picture from the gallery and uploads it.
     void OnProfileClicked();
 
@@ -414,7 +423,6 @@ public:
 private:
     void listenToTournaments();
     void OnGetTournamentLimits(const TournamentLimitsData& limits);
-    void refreshCoinsFromServer();
     /// Shows the coins of the player's own record from the server.
     void adoptCoins(const User& user);
     void showNextReward();

@@ -5,6 +5,8 @@
 #include "backend/GameManager.h"
 #include "backend/Player.h"
 #include "backend/SignInManager.h"
+#include "backend/WebService.h"
+#include "engine/core/Settings.h"
 #include "engine/ui/Navigator.h"
 #include "social/FriendUiManager.h"
 
@@ -48,14 +50,17 @@ void UIManager::listenToSignIn() {
 }
 
 void UIManager::OnTryVerify(bool online) {
-    if (!online)
+    if (!online) {
+        returningPlayer_.stop(); // the dialog offers the way home
         showOfflineDialog(
             unowned([] { SignInManager::CheckInternetConnection(signInManager().bind(&SignInManager::TryVerify)); }));
+    }
     mainScreenUI.freeCoinsButton.setVisible(online);
     UpdateSettingsScreenUI();
 }
 
 void UIManager::OnVerifySession(bool ok) {
+    returningPlayer_.stop();
     if (ok)
         SignInUser();
     else
@@ -89,8 +94,20 @@ void UIManager::SignInUser() {
     Player::FetchUser(SignInManager::TempPlayer());
     ToggleLoading(false);
     beginSession();
-    showFirstScreen();
+    if (!std::exchange(isFirstScreenShown_, false)) showFirstScreen();
     restartNotificationWait();
+}
+
+Routine UIManager::showReturningPlayer() {
+    // A server that is slow to answer does not keep the player from home: the record held is shown, and the session
+    // check brings the server's behind it. A friend room and the leaderboard need the session first.
+    if (!WebService::usetoken || Player::PlayerData().playerServerId.isEmpty()) co_return;
+    if (FriendsRoomManager::isOpenedThroughGameplayScene || FriendsRoomManager::openTournamentLeaderboard) co_return;
+    co_await seconds(setting<double>("account.homeWait"));
+    Log::info("Home before the session check has answered");
+    isFirstScreenShown_ = true;
+    ToggleLoading(false);
+    ShowHomeScreen();
 }
 
 void UIManager::beginSession() {

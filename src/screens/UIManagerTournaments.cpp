@@ -105,7 +105,6 @@ void UIManager::ShowTournamentEndReawrdScreenInQueue(const LeaderBoardUsers& res
     if (!std::exchange(isFirstValueDeque, true)) showNextReward();
 }
 
-/// The server has credited the prize; the next profile update must not send the count from before it.
 void UIManager::refreshCoinsFromServer() {
     AppCore::GetUserDetails(Player::PlayerData().playerServerId, bind([this](bool ok, const QString& text) {
                                 if (const auto user = replyData<User>(ok, text)) adoptCoins(*user);

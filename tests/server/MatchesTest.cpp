@@ -242,6 +242,40 @@ TEST_F(Matches, OnlyAStakeThatTheServerHoldsComesBackUnlessBothReachedTheTable) 
     EXPECT_THAT(record(ben), ElementsAre(coins, 0, 0, 0));
 }
 
+// Ann pays her stake on the way to the table and her game dies before she sits down; Ben, at the table, finds her gone.
+// There was no match, and nobody else will report one: each gets back the stake that the server holds for it, hers
+// too, and the next match of the two takes it only once.
+TEST_F(Matches, TheStakeOfAPlayerWhoWentBeforeSittingDownComesBack) {
+    const QString room = find(ann, "1/0");
+    find(ben, "1/0");
+    join(ann, room);
+    join(ben, room);
+    say(ben, "OnOpponenStartToPlay");
+    pay(ann, room);
+    pay(ben, room);
+    say(ben, "OnOpponenInGameScene");
+    ann.client.disconnect();
+    runFrames();
+    EXPECT_TRUE(report(ben, ben.id, ann.id, true));
+    EXPECT_THAT(record(ann), ElementsAre(coins, 0, 0, 0));
+    EXPECT_THAT(record(ben), ElementsAre(coins, 0, 0, 0));
+
+    ann.client.connect({ann.id, ann.token, "1"});
+    ben.client.leaveRoom();
+    runFrames();
+    const QString next = find(ann, "1/0");
+    ASSERT_EQ(find(ben, "1/0"), next);
+    join(ann, next);
+    join(ben, next);
+    say(ben, "OnOpponenStartToPlay");
+    pay(ann, next);
+    pay(ben, next);
+    sitDown();
+    EXPECT_TRUE(report(ann, ann.id, ben.id));
+    EXPECT_THAT(record(ann), ElementsAre(coins + 1000, 1, 1, 1));
+    EXPECT_THAT(record(ben), ElementsAre(coins - 1000, 1, 0, 0));
+}
+
 TEST_F(Matches, ASearchAllowsOneMatchAgainstTheComputerAndATournamentPaysNothing) {
     EXPECT_FALSE(report(ann, ann.id, computer));
     for (const char* terms : {"1/0", "2"}) {

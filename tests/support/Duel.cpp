@@ -36,9 +36,9 @@ Duel::Side::Side(LocalServer& server, int seed, Json config, const QStringList& 
     id = server.userIds().last();
 }
 
-Duel::Duel(int seed, const Json& config, ScriptedServer* annGateway)
+Duel::Duel(int seed, const Json& config, ScriptedServer* annGateway, ScriptedServer* benGateway)
     : ann(server, 2 * seed, config, throughGateway(annGateway, server)),
-      ben(server, 2 * seed + 1, config, server.options()) {
+      ben(server, 2 * seed + 1, config, throughGateway(benGateway, server)) {
     look();
 }
 

@@ -31,8 +31,9 @@ public:
     static constexpr int startingCoins = 10'000;
     static constexpr int fee = 1000;
 
-    /// Both at home. Ann's requests to the server pass through `annGateway` when there is one.
-    explicit Duel(int seed = 1, const Json& config = Json::object(), ScriptedServer* annGateway = nullptr);
+    /// Both at home. Each one's requests to the server pass through the gateway given for it.
+    explicit Duel(int seed = 1, const Json& config = Json::object(), ScriptedServer* annGateway = nullptr,
+                  ScriptedServer* benGateway = nullptr);
     /// Ann's requests to the server pass through a proxy in front of it, which `annProxy` is then given.
     Duel(std::unique_ptr<FaultProxy>& annProxy, int seed = 1, const Json& config = Json::object());
 

@@ -40,9 +40,19 @@ void ScriptedServer::serve(QTcpSocket& socket) {
 
     socket.readAll();
     requests.append(request);
+    if (stalls(request)) return held_.append({&socket, request});
     beforeAnswer(request);
     socket.write(script(request));
     socket.disconnectFromHost();
+}
+
+void ScriptedServer::release() {
+    for (const Held& held : std::exchange(held_, {})) {
+        const QByteArray answer = script(held.request);
+        if (!held.socket || held.socket->state() != QAbstractSocket::ConnectedState) continue;
+        held.socket->write(answer);
+        held.socket->disconnectFromHost();
+    }
 }
 
 ScriptedServer::Script ScriptedServer::forwardingTo(const LocalServer& server) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMap>
+#include <QPointer>
 #include <QTcpServer>
 
 #include <functional>
@@ -37,10 +38,23 @@ public:
     /// Runs before each request is answered. A test that plays on inside it, running the games in a nested loop,
     /// holds that reply back until it returns.
     std::function<void(const Request&)> beforeAnswer = [](const Request&) {};
+    /// While it holds for a request, that request is taken and left unanswered, as by a stalled server, until
+    /// `release`. The games go on running meanwhile, unlike with `beforeAnswer`.
+    std::function<bool(const Request&)> stalls = [](const Request&) { return false; };
+    /// Answers the held requests, as a stalled server does when it goes on: each is played through the script, also
+    /// one whose sender has given up on it meanwhile.
+    void release();
+    int heldCount() const { return static_cast<int>(held_.size()); }
     QList<Request> requests;
 
 private:
     void serve(QTcpSocket& socket);
+
+    struct Held {
+        QPointer<QTcpSocket> socket;
+        Request request;
+    };
+    QList<Held> held_;
 
     QTcpServer listener_;
 };
