@@ -12,6 +12,7 @@ constexpr int start = Duel::startingCoins;
 constexpr int fee = Duel::fee;
 constexpr auto profileUpdate = "/v1/user";
 constexpr auto resultReport = "/v1/game/endgame";
+constexpr auto purchase = "/v1/game/purchaseCue";
 
 /// For the next request of that kind.
 FaultProxy::Rule next(const FaultProxy& proxy, const QByteArray& method, const QString& path, Fault fault) {
@@ -140,21 +141,27 @@ TEST(CoinAuthority, ARematchStakeThatLandsAfterTheGiveUpTakesNothing) {
     EXPECT_EQ(duel.ann.seen["coins"], start - fee);
 }
 
+/// Asks to buy the first cue for sale with `fault` on the purchase, and waits until the store has said that it failed.
+/// Gives the player's id.
+QString buyTheFirstCueThrough(Device& game, LocalServer& server, FaultProxy& proxy, const FaultProxy::Rule& fault) {
+    game.waitForScreen("home");
+    game.tap("home.store");
+    proxy.arm(fault);
+    game.tap("store.cues.1.buy");
+    game.waitForText("Do you want to get this item?");
+    game.tap("dialog.ok");
+    game.waitForText("There waas an error buying this product. Please try again later.");
+    game.tap("dialog.ok");
+    return server.userIds().first();
+}
+
 // The answer to a purchase is lost on its way back, after the server made the sale. The store says that it failed,
 // and then shows what the server holds: the price paid and the cue owned.
 TEST(CoinAuthority, APurchaseWhoseAnswerIsLostTakesTheServersWord) {
     LocalServer server;
     FaultProxy proxy(server.url());
     Device game(proxy.options());
-    game.waitForScreen("home");
-    const QString player = server.userIds().first();
-    game.tap("home.store");
-    proxy.arm({"POST", "/v1/game/purchaseCue", 1, Fault::dropReply});
-    game.tap("store.cues.1.buy");
-    game.waitForText("Do you want to get this item?");
-    game.tap("dialog.ok");
-    game.waitForText("There waas an error buying this product. Please try again later.");
-    game.tap("dialog.ok");
+    const QString player = buyTheFirstCueThrough(game, server, proxy, {"POST", purchase, 1, Fault::dropReply});
     const int price = 500;
     game.waitUntil("the server's word", [&](const Json& seen) {
         return seen["coins"] == start - price &&
@@ -170,15 +177,7 @@ TEST(CoinAuthority, APurchaseAnsweredLateTakesTheServersWord) {
     LocalServer server;
     FaultProxy proxy(server.url());
     Device game(proxy.options());
-    game.waitForScreen("home");
-    const QString player = server.userIds().first();
-    game.tap("home.store");
-    proxy.arm({"POST", "/v1/game/purchaseCue", 1, Fault::hold, 25'000});
-    game.tap("store.cues.1.buy");
-    game.waitForText("Do you want to get this item?");
-    game.tap("dialog.ok");
-    game.waitForText("There waas an error buying this product. Please try again later.");
-    game.tap("dialog.ok");
+    const QString player = buyTheFirstCueThrough(game, server, proxy, {"POST", purchase, 1, Fault::hold, 25'000});
     game.waitUntil(
         "the sale made", [&](const Json&) { return proxy.holding() == 0; }, 60);
     const int price = 500;

@@ -35,6 +35,12 @@ protected:
     Json gamesTurn() {
         return game.waitUntil("the game's turn", [](const Json& seen) { return seen["canShoot"] == true; });
     }
+    /// The game pockets the black early, on its turn, and loses.
+    void losesByPottingTheBlack() {
+        game.ask({{"do", "place"}, {"balls", {{"0", {-1.1, 0.4}}, {"8", {-1.3, 0.6}}}}});
+        game.ask({{"do", "shoot"}, {"yaw", -45}, {"power", 0.3}});
+        game.waitUntil("the result", [](const Json& seen) { return seen["winner"] == 1; });
+    }
     /// Says each, then checks that the cue ball has not left its spot.
     void expectRefused(const std::vector<std::pair<QString, Json>>& messages) {
         const Json cueBall = game.look()["balls"][0];
@@ -91,10 +97,7 @@ TEST_F(HandWrittenOpponent, AsksForARematchOnlyOnceTheMatchIsOver) {
     mallory.call("OnSendTime", Json::array({1, false}));
     gamesTurn();
     mallory.call("OnRequestRematch", wish);
-    // The game pockets the black early and loses.
-    game.ask({{"do", "place"}, {"balls", {{"0", {-1.1, 0.4}}, {"8", {-1.3, 0.6}}}}});
-    game.ask({{"do", "shoot"}, {"yaw", -45}, {"power", 0.3}});
-    game.waitUntil("the result", [](const Json& seen) { return seen["winner"] == 1; });
+    losesByPottingTheBlack();
     const int coins = game.look()["coins"];
     game.tap("result.rematch");
     game.waitUntil("the game's wish", [this](const Json&) { return mallory.heard("OnRequestRematch") > 0; });
@@ -110,9 +113,7 @@ TEST_F(HandWrittenOpponent, AsksForARematchOnlyOnceTheMatchIsOver) {
 TEST_F(HandWrittenOpponent, ARematchAskThatIsNeverAnsweredIsWithdrawn) {
     mallory.call("OnSendTime", Json::array({1, false}));
     gamesTurn();
-    game.ask({{"do", "place"}, {"balls", {{"0", {-1.1, 0.4}}, {"8", {-1.3, 0.6}}}}});
-    game.ask({{"do", "shoot"}, {"yaw", -45}, {"power", 0.3}});
-    game.waitUntil("the result", [](const Json& seen) { return seen["winner"] == 1; });
+    losesByPottingTheBlack();
     const int coins = game.look()["coins"];
     game.tap("result.rematch");
     game.waitUntil("the game's wish", [this](const Json&) { return mallory.heard("OnRequestRematch") > 0; });
