@@ -46,6 +46,15 @@ protected:
         player.client.call(*player.client.otherPlayer(), message, Json::array());
         runFrames();
     }
+    /// Ann and Ben are matched on those terms, meet in the room and begin: the server opens the match. Gives the room.
+    QString startMatch(const QString& terms) {
+        const QString room = find(ann, terms);
+        find(ben, terms);
+        join(ann, room);
+        join(ben, room);
+        say(ben, "OnOpponenStartToPlay");
+        return room;
+    }
     void sitDown() {
         for (Player* player : {&ann, &ben}) say(*player, "OnOpponenInGameScene");
     }
@@ -188,11 +197,7 @@ TEST_F(Matches, EachMatchPaysOnceOnTheServersTermsFromTheStakesItHolds) {
 // counted report; a player's word that it lost counts at once.
 TEST_F(Matches, OnlyTheMasterNamesTheWinnerUntilTheMasterHasGone) {
     for (const bool masterLeaves : {false, true}) {
-        const QString room = find(ann, "1/0");
-        find(ben, "1/0");
-        join(ann, room);
-        join(ben, room);
-        say(ben, "OnOpponenStartToPlay");
+        const QString room = startMatch("1/0");
         pay(ann, room);
         pay(ben, room);
         sitDown();
@@ -217,11 +222,7 @@ TEST_F(Matches, OnlyTheMasterNamesTheWinnerUntilTheMasterHasGone) {
 // stake that never arrived gets nothing back. A room that the server never gave out moves no coins at all.
 TEST_F(Matches, OnlyAStakeThatTheServerHoldsComesBackUnlessBothReachedTheTable) {
     for (Player* seated : {&ann, &ben}) {
-        const QString room = find(ann, "1/1");
-        find(ben, "1/1");
-        join(ann, room);
-        join(ben, room);
-        say(ben, "OnOpponenStartToPlay");
+        const QString room = startMatch("1/1");
         pay(ann, room); // Ben's stake never reaches the server
         say(*seated, "OnOpponenInGameScene");
         EXPECT_TRUE(report(ann, ann.id, ben.id)); // Ann found nobody at the table, or Ben had left before she sat down
@@ -246,11 +247,7 @@ TEST_F(Matches, OnlyAStakeThatTheServerHoldsComesBackUnlessBothReachedTheTable) 
 // There was no match, and nobody else will report one: each gets back the stake that the server holds for it, hers
 // too, and the next match of the two takes it only once.
 TEST_F(Matches, TheStakeOfAPlayerWhoWentBeforeSittingDownComesBack) {
-    const QString room = find(ann, "1/0");
-    find(ben, "1/0");
-    join(ann, room);
-    join(ben, room);
-    say(ben, "OnOpponenStartToPlay");
+    const QString room = startMatch("1/0");
     pay(ann, room);
     pay(ben, room);
     say(ben, "OnOpponenInGameScene");
