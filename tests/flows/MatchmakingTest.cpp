@@ -46,10 +46,11 @@ TEST(Matchmaking, TheComputerTakesAnEmptySeatAndItsResultIsReported) {
     const bool won = game.look()["winner"] == 0;
     game.tap("result.home");
     game.waitForScreen("home");
+    // Home does not wait for the report; the coins there follow the server's record once it has the result.
+    game.waitUntil("the result at home", [&](const Json& seen) { return seen["coins"] == coins + (won ? fee : -fee); });
     const Json account = game.server().user(game.server().userIds().first());
     EXPECT_EQ(account["gamesPlayed"], 1);
     EXPECT_EQ(account["gamesWon"], won ? 1 : 0);
-    EXPECT_EQ(game.look()["coins"], coins + (won ? fee : -fee));
 }
 
 TEST(Matchmaking, APersonWhoArrivesAsTheComputerSitsDownGetsOneMatchWithOneFirstTurn) {
