@@ -23,7 +23,7 @@ struct PlayerBehindAProxy {
 
 // The session check's reply, some 500 bytes at ten a second, would hold the start for most of a minute.
 TEST(SlowServer, AStartWithASavedSessionEndsInTheConnectionDialogWithinTheTotalTime) {
-    PlayerBehindAProxy player(Json{{"server", {{"requestTotalTime", 2}}}});
+    PlayerBehindAProxy player(Json{{"server", {{"requestTotalTime", 10}}}});
     player.device.quit();
     player.proxy.arm({"POST", "/v1/user/verifySession", 1, Fault::trickle, -1, 10});
     const int signIns = player.proxy.count("POST", "/v1/user/socialLogin");
