@@ -32,7 +32,13 @@ class Player:
     def launch(self):
         self.life += 1
         self.game = Game(self.build, self.folder, self.url, self.seed * 1000 + self.life, f"{self.folder}/game.log",
-                         GAME_CONFIG)
+                         GAME_CONFIG, verbose=True)  # every life's requests, to follow a coin that went astray
+        self.mark(f"life {self.life}")
+
+    def mark(self, event):
+        """A line in the game's log, among its own, that says what the soak did."""
+        with open(f"{self.folder}/game.log", "a") as log:
+            print(f"--- {time.time():.3f} {event}", file=log)
         self.deadUntil = None
 
     def ask(self, request):
@@ -83,6 +89,8 @@ class Duel:
     def play(self):
         with self.tally["lock"]:
             self.tally["scenarios"][self.scenario] = self.tally["scenarios"].get(self.scenario, 0) + 1
+        for player in self.players:
+            player.mark(f"duel: {self.scenario}{' (acting)' if player is self.actor else ''}")
         now = 0.0
         while now < DUEL_LIMIT:
             self.events(now)
@@ -118,8 +126,11 @@ class Duel:
         if self.cutAt is not None and now >= self.cutAt:
             self.cutAt = None
             self.link.cutOne()
+            for player in self.players:
+                player.mark("a link cut")
         if self.scenario == "kill" and now >= self.eventAt:
             self.eventAt = float("inf")
+            self.actor.mark("killed")
             self.actor.game.kill()
             self.actor.deadUntil = now + self.random.uniform(0, 5)
             self.phase[id(self.actor)] = "killed"
@@ -130,7 +141,10 @@ class Duel:
                 player.launch()
         if self.scenario == "stall" and now >= self.eventAt:
             self.eventAt = float("inf")
-            self.server.stall(self.random.uniform(2, 15))
+            stall = self.random.uniform(2, 15)
+            for player in self.players:
+                player.mark(f"the server stalls for {stall:.1f} s")
+            self.server.stall(stall)
 
     def react(self, player, now):
         key, texts, controls = id(player), player.seen.get("texts", []), player.controls()
@@ -170,6 +184,7 @@ class Duel:
             return None
         if self.leaves(player) and now - self.tableAt[key] >= self.leaveAfter and "hud.leave" in controls:
             self.quitters.add(key)
+            player.mark("leaves the table")
             return player.tap("hud.leave")
         if not seen.get("canShoot"):
             return None

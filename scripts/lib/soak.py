@@ -58,7 +58,7 @@ class Server:
 class Game:
     """One korvi-driver, asked one line at a time."""
 
-    def __init__(self, build, folder, url, seed, log, settings=None):
+    def __init__(self, build, folder, url, seed, log, settings=None, verbose=False):
         config = f"{folder}/config.json"
         with open(config, "w") as out:
             json.dump({"account": {"useKeychain": False}, **(settings or {})}, out)
@@ -66,7 +66,7 @@ class Game:
         self.logStart = os.path.getsize(log) if os.path.exists(log) else 0
         self.process = subprocess.Popen(
             [f"{build}/korvi-driver", "--server", url, "--data", f"{folder}/data", "--config", config,
-             "--seed", str(seed)],
+             "--seed", str(seed)] + (["--verbose"] if verbose else []),
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=open(log, "ab"))
         self.sent = []
 

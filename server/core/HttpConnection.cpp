@@ -183,13 +183,14 @@ void HttpConnection::timeOut() {
         return clock.isValid() && clock.elapsed() >= handlers_.requestTimeout.count();
     };
     if (isLate(written_)) return socket_.abort(); // its client takes nothing, so a 408 would only wait behind
-    if (isLate(progressed_)) return refuse(Failure(408, "The request took too long"));
-    // Between requests a 408 could cross a request that the client has just sent, and be taken for its reply; a
-    // client sees a connection closed before its request was read as one to try again on a new connection.
-    if (hasAnswered_ && isLate(quiet_) && isIdle()) {
+    // Before a request's first byte a 408 could cross a request that the client has just sent, and be taken for its
+    // reply: a client may open a connection and send on it only much later, and between requests it may send at any
+    // moment. A client sees a connection closed before its request was read as one to try again on a new connection.
+    if (isIdle() && (hasAnswered_ ? isLate(quiet_) : isLate(progressed_))) {
         stop();
         return socket_.disconnectFromHost();
     }
+    if (isLate(progressed_)) return refuse(Failure(408, "The request took too long"));
     watchTime(); // a timer may fire a little early
 }
 

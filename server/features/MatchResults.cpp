@@ -9,6 +9,12 @@ constexpr int winExperiencePerTheme = 5;
 constexpr int lossExperience = 5;              // none for leaving
 constexpr qint64 roomLifetime = 7 * 24 * 3600; // seconds; a room is played in for far less
 
+/// One line of the server's log for each coin that a match moves, so that an account's coins can be followed.
+template <typename... Args>
+void ledger(const char* format, const Args&... args) {
+    qInfo("coins: %s", qUtf8Printable(QString(format).arg(QVariant(args).toString()...)));
+}
+
 } // namespace
 
 int MatchTerms::fee() const { return mode == GameMode::Tournament ? 0 : feeStep * (theme + 1); }
@@ -46,6 +52,11 @@ void MatchResults::open(const QString& first, const QString& second, const Match
             db_.value("SELECT max(paid) FROM matchSeats WHERE player = ? AND roomId = ?", {player, terms.roomId})
                 .toLongLong();
         db_.run("DELETE FROM matchSeats WHERE player = ? AND roomId = ?", {player, terms.roomId});
+        for (const Row& seat : db_.rows(R"(SELECT roomId, paid FROM matchSeats WHERE player = ? AND paid > 0 AND
+                                           opponent IN (?, ?))",
+                                        {player, opponent, againstComputer ? opponent : computerId}))
+            ledger("%1's seat in room %2 dropped holding %3", player, seat["roomId"].toString(),
+                   seat["paid"].toLongLong());
         if (!againstComputer) close(player, computerId);
         db_.run("INSERT OR REPLACE INTO matchSeats VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0)",
                 {player, opponent, terms.roomId, static_cast<int>(terms.mode), terms.theme, againstComputer, paid,
@@ -63,6 +74,7 @@ void MatchResults::pay(const QString& player, const QString& roomId) {
     db_.run("UPDATE users SET currentGold = currentGold - ? WHERE id = ?", {terms.fee(), player});
     db_.run("UPDATE matchSeats SET paid = ? WHERE player = ? AND opponent = ?",
             {terms.fee(), player, seat->value("opponent")});
+    ledger("%1 paid %2 for room %3", player, terms.fee(), roomId);
 }
 
 void MatchResults::seat(const QString& player, const QString& opponent) {
@@ -82,7 +94,7 @@ bool MatchResults::report(const QString& reporter, const QString& winner, const 
     if (reporter != winner && reporter != loser) return false;
     const QString& other = reporter == winner ? loser : winner;
     const auto mine = db_.row("SELECT * FROM matchSeats WHERE player = ? AND opponent = ?", {reporter, other});
-    if (!mine) return false;
+    if (!mine) return byLeaving && giveBackUnbegun(reporter, other);
     const auto theirs = db_.row("SELECT * FROM matchSeats WHERE player = ? AND opponent = ?", {other, reporter});
     const MatchTerms terms{mine->value("roomId").toString(), static_cast<GameMode>(mine->value("mode").toInt()),
                            mine->value("theme").toInt()};
@@ -105,6 +117,27 @@ bool MatchResults::report(const QString& reporter, const QString& winner, const 
     return true;
 }
 
+// The server opens a match when its first table begins. Until then the two hold the seats that their search gave
+// them, against the computer in one room, and a stake paid on the way to the table is held there. Each seat stays,
+// emptied, for the other's report to find.
+bool MatchResults::giveBackUnbegun(const QString& reporter, const QString& other) {
+    const QVariant room =
+        db_.value("SELECT roomId FROM matchSeats WHERE player = ? AND opponent = ?", {reporter, computerId});
+    const auto theirs = db_.row("SELECT gone FROM matchSeats WHERE player = ? AND opponent = ? AND roomId = ?",
+                                {other, computerId, room});
+    if (!room.isValid() || !theirs) return false;
+    for (const QString& player : {reporter, other}) {
+        if (player == other && !theirs->value("gone").toBool()) continue;
+        const qint64 paid =
+            db_.value("SELECT paid FROM matchSeats WHERE player = ? AND opponent = ?", {player, computerId})
+                .toLongLong();
+        db_.run("UPDATE matchSeats SET paid = 0 WHERE player = ? AND opponent = ?", {player, computerId});
+        db_.run("UPDATE users SET currentGold = currentGold + ? WHERE id = ?", {paid, player});
+        if (paid > 0) ledger("%1 given back %2", player, paid);
+    }
+    return true;
+}
+
 bool MatchResults::isPlayed(const QString& reporter, const QString& winner, const QString& loser) {
     const QString& other = reporter == winner ? loser : winner;
     return db_.value(R"(SELECT count(*) FROM matchSeats WHERE seated = 1 AND (player, opponent) IN (VALUES (?, ?),
@@ -114,10 +147,11 @@ bool MatchResults::isPlayed(const QString& reporter, const QString& winner, cons
 }
 
 void MatchResults::giveBack(const QString& player, const QString& opponent) {
-    const QVariant paid =
-        db_.value("SELECT paid FROM matchSeats WHERE player = ? AND opponent = ?", {player, opponent});
+    const qint64 paid =
+        db_.value("SELECT paid FROM matchSeats WHERE player = ? AND opponent = ?", {player, opponent}).toLongLong();
     db_.run("DELETE FROM matchSeats WHERE player = ? AND opponent = ?", {player, opponent});
-    db_.run("UPDATE users SET currentGold = currentGold + ? WHERE id = ?", {paid.toLongLong(), player});
+    db_.run("UPDATE users SET currentGold = currentGold + ? WHERE id = ?", {paid, player});
+    if (paid > 0) ledger("%1 given back %2", player, paid);
 }
 
 qint64 MatchResults::collect(const QString& player, const QString& opponent, int stake) {
@@ -128,10 +162,12 @@ qint64 MatchResults::collect(const QString& player, const QString& opponent, int
     // A stake that never reached the server is owed all the same once the match has been played.
     const qint64 owed = std::min<qint64>(stake, server_.users.require(player)["currentGold"].toLongLong());
     db_.run("UPDATE users SET currentGold = currentGold - ? WHERE id = ?", {owed, player});
+    ledger("%1 owed %2 at settlement", player, owed);
     return owed;
 }
 
 void MatchResults::settle(const MatchResult& result, qint64 pot) {
+    ledger("%1 won %2 from %3 in room %4", result.winner, pot, result.loser, result.terms.roomId);
     if (result.winner != computerId) server_.users.credit(result.winner, pot);
     db_.run(R"(UPDATE users SET experience = min(experience + ?, ?), gamesPlayed = gamesPlayed + 1,
                gamesWon = gamesWon + 1, winStreak = winStreak + 1, bestWinStreak = max(bestWinStreak, winStreak + 1)
@@ -149,7 +185,10 @@ void addMatchResults(Server& server) {
         const QString winner = request.optionalText("playerWon");
         const QString loser = request.optionalText("playerLose");
         const bool played = results.isPlayed(request.userId, winner, loser);
-        const bool counted = results.report(request.userId, winner, loser, request.json["gameEndByLeaving"].toBool());
+        const bool byLeaving = request.json["gameEndByLeaving"].toBool();
+        const bool counted = results.report(request.userId, winner, loser, byLeaving);
+        ledger("%1 reported %2 beat %3%4: %5", request.userId, winner, loser, byLeaving ? " by leaving" : "",
+               counted ? (played ? "settled" : "stakes back") : "ignored");
         // Whether the report settled a match, rather than giving stakes back, is for the result screen.
         return Reply::ok(QJsonObject{{"counted", counted}, {"played", counted && played}});
     });

@@ -127,14 +127,12 @@ TEST(CoinAuthority, ARematchStakeThatLandsAfterTheGiveUpTakesNothing) {
     ASSERT_NO_FATAL_FAILURE(annLoses(duel));
     duel.tap(duel.ben, "result.rematch");
     duel.tap(duel.ann, "result.rematch");
-    FaultProxy::Rule late = next(*proxy, "PUT", profileUpdate, Fault::hold);
-    late.holdMs = 25'000;
-    proxy->arm(late);
+    proxy->arm(next(*proxy, "PUT", profileUpdate, Fault::hold));
     duel.runUntil("the stake held", [&] { return proxy->holding() == 1; });
     duel.runUntil(
         "Ann at home", [&] { return duel.ann.offers("home.oneOnOne"); }, 60);
-    duel.runUntil(
-        "the stake landed", [&] { return proxy->holding() == 0; }, 60);
+    proxy->release();
+    duel.runUntil("the stake landed", [&] { return proxy->holding() == 0; });
     duel.run(3);
     EXPECT_EQ(duel.coinsOf(duel.ann), start - fee);
     EXPECT_EQ(duel.coinsOf(duel.ben), start + fee);
@@ -177,9 +175,9 @@ TEST(CoinAuthority, APurchaseAnsweredLateTakesTheServersWord) {
     LocalServer server;
     FaultProxy proxy(server.url());
     Device game(proxy.options());
-    const QString player = buyTheFirstCueThrough(game, server, proxy, {"POST", purchase, 1, Fault::hold, 25'000});
-    game.waitUntil(
-        "the sale made", [&](const Json&) { return proxy.holding() == 0; }, 60);
+    const QString player = buyTheFirstCueThrough(game, server, proxy, {"POST", purchase, 1, Fault::hold});
+    proxy.release();
+    game.waitUntil("the sale made", [&](const Json&) { return proxy.holding() == 0; });
     const int price = 500;
     EXPECT_EQ(server.user(player)["currentGold"], start - price);
     game.tap("store.back"); // the way home

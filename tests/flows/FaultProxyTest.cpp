@@ -40,7 +40,7 @@ TEST(FaultProxy, ActsOnTheChosenRequestOnly) {
     proxy.arm({"GET", catalogue, 2, Fault::hold});
     proxy.arm({"GET", catalogue, 3, Fault::dropRequest});
     proxy.arm({"GET", catalogue, 4, Fault::dropReply});
-    proxy.arm({"GET", catalogue, 5, Fault::trickle, -1, 2000});
+    proxy.arm({"GET", catalogue, 5, Fault::trickle, 2000});
     const Call first = get(network, proxy.url(catalogue));
     serveUntil([&] { return first.isDone(); });
     EXPECT_EQ(first.reply->readAll(), plain);

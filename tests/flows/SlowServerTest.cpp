@@ -25,7 +25,7 @@ struct PlayerBehindAProxy {
 TEST(SlowServer, AStartWithASavedSessionEndsInTheConnectionDialogWithinTheTotalTime) {
     PlayerBehindAProxy player(Json{{"server", {{"requestTotalTime", 10}}}});
     player.device.quit();
-    player.proxy.arm({"POST", "/v1/user/verifySession", 1, Fault::trickle, -1, 10});
+    player.proxy.arm({"POST", "/v1/user/verifySession", 1, Fault::trickle, 10});
     const int signIns = player.proxy.count("POST", "/v1/user/socialLogin");
     player.device.launch();
     answer(player.device, offline); // its Retry
@@ -40,7 +40,7 @@ TEST(SlowServer, ARetryFromTheConnectionDialogHasAWholeTotalTime) {
     PlayerBehindAProxy player(Json{{"server", {{"requestTimeout", 4}, {"requestTotalTime", 8}}}});
     player.device.quit();
     player.proxy.arm({"POST", "/v1/user/verifySession", 1, Fault::hold});
-    player.proxy.arm({"POST", "/v1/user/verifySession", 2, Fault::trickle, -1, 100}); // some 6 s
+    player.proxy.arm({"POST", "/v1/user/verifySession", 2, Fault::trickle, 100}); // some 6 s
     player.device.launch();
     answer(player.device, offline); // its Retry, some 4 s into the overlay
     player.device.waitForScreen("home");
@@ -51,7 +51,7 @@ TEST(SlowServer, TheBackKeyEndsTheFriendsScreensWaitAtOnce) {
     PlayerBehindAProxy player(Json{{"server", {{"requestTotalTime", 3600}}}});
     Device& device = player.device;
     const int next = player.proxy.count("GET", "/v1/friend/list") + 1; // the sign-in fetched it already
-    player.proxy.arm({"GET", "/v1/friend/list", next, Fault::trickle, -1, 1});
+    player.proxy.arm({"GET", "/v1/friend/list", next, Fault::trickle, 1});
     device.ask({{"do", "tap"}, {"on", "home.friends"}, {"answered", false}});
     EXPECT_EQ(device.look()["overlays"], Json::array({"friendsLoading"}));
     device.back();
@@ -64,7 +64,7 @@ TEST(SlowServer, TheBackKeyEndsTheFriendsScreensWaitAtOnce) {
 TEST(SlowServer, TheBackKeyGivesUpASearchAsALostConnection) {
     PlayerBehindAProxy player(Json{{"server", {{"requestTotalTime", 3600}}}});
     Device& device = player.device;
-    player.proxy.arm({"GET", "/v1/game/find_match/1/0", 1, Fault::trickle, -1, 1});
+    player.proxy.arm({"GET", "/v1/game/find_match/1/0", 1, Fault::trickle, 1});
     device.tap("home.oneOnOne");
     device.ask({{"do", "tap"}, {"on", "themes.play"}, {"answered", false}});
     EXPECT_EQ(device.look()["overlays"], Json::array({"loading"}));

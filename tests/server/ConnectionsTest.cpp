@@ -67,10 +67,10 @@ TEST(Connections, AConnectionThatIsSlowOrIdleIsClosedButAWebSocketIsNot) {
         trickling.send(head.mid(sent, 1));
     EXPECT_TRUE(trickling.waitForClose());
     EXPECT_EQ(trickling.reply().status, 408);
+    // One that waits for its first or next request is closed with no reply, which its client could take for the
+    // reply to a request that it sends just then.
     EXPECT_TRUE(silent.waitForClose());
-    EXPECT_EQ(silent.reply().status, 408);
-
-    // One that waits for its next request is closed with no reply, which its client could take for another's.
+    EXPECT_EQ(silent.reply().status, 0);
     EXPECT_TRUE(between.waitForClose());
     EXPECT_EQ(between.reply().status, 0);
     EXPECT_FALSE(waitUntil([&] { return push.state() != QAbstractSocket::ConnectedState; }, 200));

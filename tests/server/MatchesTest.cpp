@@ -273,6 +273,34 @@ TEST_F(Matches, TheStakeOfAPlayerWhoWentBeforeSittingDownComesBack) {
     EXPECT_THAT(record(ben), ElementsAre(coins - 1000, 1, 0, 0));
 }
 
+// The same, a step earlier: both pay on their way to the table, and Ann's game dies, or she leaves, before either
+// table has begun, so the server never heard of a match between the two. Whoever reports first, each report of the
+// empty table gives back the stakes that it may: both stakes come back, once.
+TEST_F(Matches, AStakePaidBeforeEitherTableBeganComesBack) {
+    for (const bool annReports : {false, true}) {
+        const QString room = find(ann, "1/0");
+        find(ben, "1/0");
+        join(ann, room);
+        join(ben, room);
+        pay(ann, room);
+        pay(ben, room);
+        if (annReports) {
+            EXPECT_TRUE(report(ann, ben.id, ann.id, true)); // her own word that she left
+        }
+        ann.client.disconnect();
+        runFrames();
+        EXPECT_TRUE(report(ben, ben.id, ann.id, true));
+        EXPECT_FALSE(report(ben, ben.id, ann.id)) << "only a departure ends a match that never began";
+        EXPECT_THAT(record(ann), ElementsAre(coins, 0, 0, 0));
+        EXPECT_THAT(record(ben), ElementsAre(coins, 0, 0, 0));
+        ben.client.leaveRoom();
+        ann.client.connect({ann.id, ann.token, "1"});
+        runFrames();
+    }
+    find(ann, "1/0"); // the next search replaces the seat of the last
+    EXPECT_THAT(record(ann), ElementsAre(coins, 0, 0, 0));
+}
+
 TEST_F(Matches, ASearchAllowsOneMatchAgainstTheComputerAndATournamentPaysNothing) {
     EXPECT_FALSE(report(ann, ann.id, computer));
     for (const char* terms : {"1/0", "2"}) {

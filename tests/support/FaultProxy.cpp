@@ -92,7 +92,6 @@ private:
         if (fault_->fault == Fault::dropRequest) return end();
         if (fault_->fault != Fault::hold) return forward();
         held_ = true;
-        if (fault_->holdMs >= 0) QTimer::singleShot(fault_->holdMs, this, [this] { release(); });
     }
 
     void forward() {

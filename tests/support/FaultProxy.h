@@ -22,8 +22,7 @@ namespace korvi::test {
 class FaultProxy {
 public:
     enum class Fault {
-        /// Held for `holdMs`, or until `release` when that is negative, then passed on, even when the client has
-        /// given up on it meanwhile.
+        /// Held until `release`, then passed on, even when the client has given up on it meanwhile.
         hold,
         /// The connection is closed before the request reaches the server.
         dropRequest,
@@ -39,7 +38,6 @@ public:
         /// Which such request: 1 for the first.
         int nth = 1;
         Fault fault = Fault::hold;
-        int holdMs = -1;
         double bytesPerSecond = 100;
     };
 
