@@ -17,6 +17,7 @@ START, FEE = 100_000, 1_000  # each account's coins as the duels begin, so that 
 PAIRS = 4  # duels played side by side, each pair of games advanced in turn
 DUEL_LIMIT = 300  # seconds of game time for one duel, from home back to home
 GAME_CONFIG = {"server": {"requestTimeout": 6}}  # so that a stalled request costs seconds, not minutes
+LINK_LOST = "The connection to the match was lost."
 SCENARIOS = {"play": 40, "leaveEarly": 15, "leaveLate": 10, "kill": 15, "stall": 15, "bothLeave": 5}
 
 
@@ -115,7 +116,8 @@ class Duel:
         return False
 
     def countBothQuit(self):
-        """Both left a match under way, so nobody reports it: each loses the stake by its roads."""
+        """Both left a match under way, or lost the link to it (as when the server stalls), so nobody reports it:
+        each loses the stake by its roads."""
         if len(self.quitters) < 2:
             return
         with self.tally["lock"]:
@@ -152,6 +154,8 @@ class Duel:
         if EXIT_QUESTION in texts and "dialog.cancel" in controls:
             return player.tap("dialog.cancel")
         if "dialog.ok" in controls:
+            if player.seen.get("scene") == "table" and LINK_LOST in texts:
+                self.quitters.add(key)  # as good as leaving: the link is the match
             return player.tap("dialog.ok")  # a question we asked, or a notice: the way on
         if "ad.close" in controls:
             return player.tap("ad.close")
