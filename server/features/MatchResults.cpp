@@ -23,7 +23,7 @@ MatchResults::MatchResults(Server& server) : server_(server), db_(server.db) {
     // Two rows a match: one for each player's seat, with the stake that the server holds for it.
     db_.run(R"(CREATE TABLE IF NOT EXISTS matchSeats (player TEXT, opponent TEXT, roomId TEXT NOT NULL,
                mode INTEGER NOT NULL, theme INTEGER NOT NULL, seated INTEGER NOT NULL, PRIMARY KEY (player, opponent)))");
-    for (const char* column : {"paid", "master", "gone"}) // a data folder of an earlier version lacks them
+    for (const char* column : {"paid", "master", "gone", "met"}) // a data folder of an earlier version lacks them
         if (!db_.value("SELECT 1 FROM pragma_table_info('matchSeats') WHERE name = ?", {column}).isValid())
             db_.run(QString("ALTER TABLE matchSeats ADD COLUMN %1 INTEGER NOT NULL DEFAULT 0").arg(column));
     db_.run(R"(CREATE TABLE IF NOT EXISTS matchRooms (roomId TEXT PRIMARY KEY, mode INTEGER NOT NULL,
@@ -52,16 +52,35 @@ void MatchResults::open(const QString& first, const QString& second, const Match
             db_.value("SELECT max(paid) FROM matchSeats WHERE player = ? AND roomId = ?", {player, terms.roomId})
                 .toLongLong();
         db_.run("DELETE FROM matchSeats WHERE player = ? AND roomId = ?", {player, terms.roomId});
-        for (const Row& seat : db_.rows(R"(SELECT roomId, paid FROM matchSeats WHERE player = ? AND paid > 0 AND
-                                           opponent IN (?, ?))",
-                                        {player, opponent, againstComputer ? opponent : computerId}))
-            ledger("%1's seat in room %2 dropped holding %3", player, seat["roomId"].toString(),
-                   seat["paid"].toLongLong());
+        dropEarlierSeats(player, againstComputer ? QString() : opponent);
         if (!againstComputer) close(player, computerId);
-        db_.run("INSERT OR REPLACE INTO matchSeats VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0)",
+        db_.run(R"(INSERT OR REPLACE INTO matchSeats (player, opponent, roomId, mode, theme, seated, paid, master)
+                   VALUES (?, ?, ?, ?, ?, ?, ?, ?))",
                 {player, opponent, terms.roomId, static_cast<int>(terms.mode), terms.theme, againstComputer, paid,
                  player == first});
     }
+}
+
+// A seat that its search gave the player, on which a person then met it, holds the stake of a match that never began
+// (the other went before either table did). Any other seat that a new match replaces was one that began and was never
+// reported, as when both players left it or lost the link: its stake is forfeit.
+void MatchResults::dropEarlierSeats(const QString& player, const QString& opponent) {
+    for (const Row& seat : db_.rows(R"(SELECT roomId, opponent, paid, met FROM matchSeats WHERE player = ? AND
+                                       opponent IN (?, ?))",
+                                    {player, opponent, computerId})) {
+        const qint64 paid = seat["paid"].toLongLong();
+        const bool isUnbegun = seat["opponent"] == computerId && seat["met"].toBool();
+        if (isUnbegun) db_.run("UPDATE users SET currentGold = currentGold + ? WHERE id = ?", {paid, player});
+        if (paid > 0)
+            ledger(isUnbegun ? "%1's seat in room %2 dropped, giving back %3"
+                             : "%1's seat in room %2 dropped holding %3",
+                   player, seat["roomId"].toString(), paid);
+    }
+}
+
+void MatchResults::met(const QString& roomId, const QString& first, const QString& second) {
+    db_.run("UPDATE matchSeats SET met = 1 WHERE roomId = ? AND opponent = ? AND player IN (?, ?)",
+            {roomId, computerId, first, second});
 }
 
 void MatchResults::pay(const QString& player, const QString& roomId) {

@@ -47,6 +47,8 @@ public:
     /// The player's stake for the open seat in that room, taken once and held for it. Nothing without such a seat,
     /// or without the coins.
     void pay(const QString& player, const QString& roomId);
+    /// Two players whom the server matched have met in the room, before either table began.
+    void met(const QString& roomId, const QString& first, const QString& second);
     /// The player has reached the table.
     void seat(const QString& player, const QString& opponent);
     /// The player has left that room or lost the link to it.
@@ -61,6 +63,9 @@ public:
 
 private:
     void close(const QString& first, const QString& second);
+    /// Before a new match replaces the player's seats against that opponent (none when empty) and the computer in
+    /// earlier rooms: the stake of a match that never began comes back, that of an unreported one is forfeit.
+    void dropEarlierSeats(const QString& player, const QString& opponent);
     void settle(const MatchResult& result, qint64 pot);
     /// The report of two who were given one room and went before either table began: the stakes held for them
     /// come back, as `report` gives them back before both sat down. False when the two hold no such seats.

@@ -58,6 +58,7 @@ void Relay::enter(Peer& peer, Room& room) {
     matchmaker_.roomEntered(room.name);
     if (const Peer* opponent = room.opponentOf(peer)) {
         matchmaker_.withdraw(room.name);
+        results_.met(room.name, opponent->userId, peer.userId);
         opponent->send({{"event", "playerEntered"}, {"player", peer.describe()}});
     }
     peer.send({{"event", "joined"}, {"room", room.describe()}});

@@ -301,6 +301,26 @@ TEST_F(Matches, AStakePaidBeforeEitherTableBeganComesBack) {
     EXPECT_THAT(record(ann), ElementsAre(coins, 0, 0, 0));
 }
 
+// Ben pays on his way to the table and his game dies; Ann never reaches hers (her search goes on elsewhere), so nobody
+// reports. Ben's next search gives his stake back, while one that he left at a table begun with the computer, or with
+// Ann, stays forfeit.
+TEST_F(Matches, AStakeOfAMatchThatNeverBeganComesBackAtTheNextSearch) {
+    const QString room = find(ann, "1/0");
+    find(ben, "1/0");
+    join(ann, room);
+    join(ben, room);
+    pay(ben, room);
+    ben.client.disconnect();
+    runFrames();
+    ann.client.leaveRoom();
+    find(ann, "1/0");
+    EXPECT_THAT(record(ben), ElementsAre(coins - 1000, 0, 0, 0)); // held until then
+    pay(ben, find(ben, "1/0"));                                   // a match with the computer, left by a kill
+    EXPECT_THAT(record(ben), ElementsAre(coins - 1000, 0, 0, 0));
+    find(ben, "1/0");
+    EXPECT_THAT(record(ben), ElementsAre(coins - 1000, 0, 0, 0));
+}
+
 TEST_F(Matches, ASearchAllowsOneMatchAgainstTheComputerAndATournamentPaysNothing) {
     EXPECT_FALSE(report(ann, ann.id, computer));
     for (const char* terms : {"1/0", "2"}) {
