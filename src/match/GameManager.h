@@ -113,6 +113,7 @@ private:
     void queueRuleMessage(const QString& info, bool isCenter);
     Routine showRuleMessage(QString info, bool isCenter);
     void showBanner(const QString& text);
+    void hideBanner();
     void showFor(GameInfoUI& view, const QString& text, float duration);
 
     void connectOpponent();

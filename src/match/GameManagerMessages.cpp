@@ -27,7 +27,15 @@ void GameManager::ShowGameInfo(const QString& msg, float appearTime, bool isCent
 
 void GameManager::ShowGameErrorInfo(const QString& msg, float appearTime) { showFor(gameErrorInfoUI, msg, appearTime); }
 
-void GameManager::showBanner(const QString& text) { showFor(ballType, text, bannerSeconds); }
+// A result on screen ends what the table had to say of whose turn it is, also when the table begins behind it.
+void GameManager::showBanner(const QString& text) {
+    if (!isMatchOver()) showFor(ballType, text, bannerSeconds);
+}
+
+void GameManager::hideBanner() {
+    ballType.pendingHide.stop();
+    ballType.hide();
+}
 
 /// A new text gets its full time, whatever was left of its predecessor's.
 void GameManager::showFor(GameInfoUI& view, const QString& text, float duration) {

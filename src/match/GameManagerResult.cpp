@@ -26,6 +26,7 @@ void GameManager::TriggerPlayAgainMenu(bool isOn) {
 
     const bool won = BallPoolPlayer::mainPlayer()->isWinner;
     gameUIController->closeOverlays();
+    hideBanner();
     if (IsTournament()) {
         gameUIController->ShowTournamentWinScreen(won);
     } else {
@@ -44,6 +45,7 @@ void GameManager::OpenPlayAgainMenuForMainPlayer() {
     const bool wasPlayed = shotController->opponenIsReadToPlay();
     if (wasPlayed) BallPoolPlayer::ReturnMainPlayerCouns();
     BallPoolPlayer::SaveCoins();
+    hideBanner();
     ui::navigate("ShowWinningScreen");
     if (wasPlayed)
         playAgainMenu->ShowMainPlayer();

@@ -72,6 +72,10 @@ TEST(Leaving, TheOneWhoStaysIsToldThatTheStakeCameBack) {
     EXPECT_TRUE(ann.shows("Your stake is back"));
     EXPECT_FALSE(ann.shows("You won!"));
     EXPECT_TRUE(ann.shows(QString::number(fee))) << ann.seen["texts"];
+    for (int look = 0; look < 12; ++look) { // her table begins behind the result, and says nothing over it
+        duel.run(0.5);
+        ASSERT_FALSE(ann.shows("Your turn!") || ann.shows("Your opponent's turn!")) << look;
+    }
     duel.tap(ann, "result.home");
     duel.runUntil("Ann at home", [&] { return ann.offers("home.oneOnOne"); });
     EXPECT_EQ(duel.coinsOf(ann), start);
