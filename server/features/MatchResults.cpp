@@ -46,22 +46,28 @@ std::optional<MatchTerms> MatchResults::termsOf(const QString& roomId) {
 void MatchResults::open(const QString& first, const QString& second, const MatchTerms& terms) {
     const bool againstComputer = second == computerId;
     for (const auto& [player, opponent] : {std::pair(first, second), std::pair(second, first)}) {
-        // A stake paid in the room before (while the computer held the seat, or for a match that was never
-        // reported) is held for this match; a seat against the computer was not left empty after all.
-        const qint64 paid =
-            db_.value("SELECT max(paid) FROM matchSeats WHERE player = ? AND roomId = ?", {player, terms.roomId})
-                .toLongLong();
-        db_.run("DELETE FROM matchSeats WHERE player = ? AND roomId = ?", {player, terms.roomId});
-        for (const Row& seat : db_.rows(R"(SELECT roomId, paid FROM matchSeats WHERE player = ? AND paid > 0 AND
-                                           opponent IN (?, ?))",
-                                        {player, opponent, againstComputer ? opponent : computerId}))
-            ledger("%1's seat in room %2 dropped holding %3", player, seat["roomId"].toString(),
-                   seat["paid"].toLongLong());
-        if (!againstComputer) close(player, computerId);
+        // The computer pays nothing, and faces each of the two searchers of a room on a seat of its own.
+        const qint64 paid = player == computerId ? 0 : moveIn(player, opponent, terms);
         db_.run("INSERT OR REPLACE INTO matchSeats VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0)",
                 {player, opponent, terms.roomId, static_cast<int>(terms.mode), terms.theme, againstComputer, paid,
                  player == first});
     }
+}
+
+qint64 MatchResults::moveIn(const QString& player, const QString& opponent, const MatchTerms& terms) {
+    // A stake paid in the room before (while the computer held the seat, or for a match that was never reported) is
+    // held for this match; a seat against the computer was not left empty after all.
+    const qint64 paid =
+        db_.value("SELECT max(paid) FROM matchSeats WHERE player = ? AND roomId = ?", {player, terms.roomId})
+            .toLongLong();
+    db_.run("DELETE FROM matchSeats WHERE player = ? AND roomId = ?", {player, terms.roomId});
+    const bool againstComputer = opponent == computerId;
+    for (const Row& seat : db_.rows(R"(SELECT roomId, paid FROM matchSeats WHERE player = ? AND paid > 0 AND
+                                       opponent IN (?, ?))",
+                                    {player, opponent, computerId}))
+        ledger("%1's seat in room %2 dropped holding %3", player, seat["roomId"].toString(), seat["paid"].toLongLong());
+    if (!againstComputer) close(player, computerId);
+    return paid;
 }
 
 void MatchResults::pay(const QString& player, const QString& roomId) {

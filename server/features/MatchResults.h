@@ -61,6 +61,8 @@ public:
 
 private:
     void close(const QString& first, const QString& second);
+    /// Moves the player into a new seat of the room: gives the stake that it has paid there, and drops its others.
+    qint64 moveIn(const QString& player, const QString& opponent, const MatchTerms& terms);
     void settle(const MatchResult& result, qint64 pot);
     /// The report of two who were given one room and went before either table began: the stakes held for them
     /// come back, as `report` gives them back before both sat down. False when the two hold no such seats.

@@ -301,6 +301,19 @@ TEST_F(Matches, AStakePaidBeforeEitherTableBeganComesBack) {
     EXPECT_THAT(record(ann), ElementsAre(coins, 0, 0, 0));
 }
 
+// Cat is given Ann's room and never comes, so the computer takes the seat: Ann's match against it is settled as any
+// other, whether she loses it by leaving or wins it.
+TEST_F(Matches, AMatchAgainstTheComputerCountsThoughTheRoomWasGivenToAnother) {
+    for (const bool annWins : {false, true}) {
+        const QString room = find(ann, "1/0");
+        ASSERT_EQ(find(cat, "1/0"), room);
+        pay(ann, room);
+        EXPECT_TRUE(report(ann, annWins ? ann.id : computer, annWins ? computer : ann.id, !annWins));
+    }
+    EXPECT_THAT(record(ann), ElementsAre(coins, 2, 1, 1));
+    EXPECT_THAT(record(cat), ElementsAre(coins, 0, 0, 0));
+}
+
 TEST_F(Matches, ASearchAllowsOneMatchAgainstTheComputerAndATournamentPaysNothing) {
     EXPECT_FALSE(report(ann, ann.id, computer));
     for (const char* terms : {"1/0", "2"}) {
