@@ -124,22 +124,25 @@ bool MatchResults::report(const QString& reporter, const QString& winner, const 
 }
 
 // The server opens a match when its first table begins. Until then the two hold the seats that their search gave
-// them, against the computer in one room, and a stake paid on the way to the table is held there. Each seat stays,
-// emptied, for the other's report to find.
+// them, against the computer in one room, and a stake paid on the way to the table is held there. While the other is
+// still in the room its seat is left alone, and the reporter's stays, emptied, for the other's report to find; once
+// both have had their stakes back the two seats close, so that a stake that lands later finds none.
 bool MatchResults::giveBackUnbegun(const QString& reporter, const QString& other) {
     const QVariant room =
         db_.value("SELECT roomId FROM matchSeats WHERE player = ? AND opponent = ?", {reporter, computerId});
     const auto theirs = db_.row("SELECT gone FROM matchSeats WHERE player = ? AND opponent = ? AND roomId = ?",
                                 {other, computerId, room});
     if (!room.isValid() || !theirs) return false;
+    const bool otherHasGone = theirs->value("gone").toBool();
     for (const QString& player : {reporter, other}) {
-        if (player == other && !theirs->value("gone").toBool()) continue;
+        if (player == other && !otherHasGone) continue;
         const qint64 paid =
             db_.value("SELECT paid FROM matchSeats WHERE player = ? AND opponent = ?", {player, computerId})
                 .toLongLong();
         db_.run("UPDATE matchSeats SET paid = 0 WHERE player = ? AND opponent = ?", {player, computerId});
         db_.run("UPDATE users SET currentGold = currentGold + ? WHERE id = ?", {paid, player});
         if (paid > 0) ledger("%1 given back %2", player, paid);
+        if (otherHasGone) close(player, computerId);
     }
     return true;
 }

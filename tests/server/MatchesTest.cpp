@@ -301,6 +301,23 @@ TEST_F(Matches, AStakePaidBeforeEitherTableBeganComesBack) {
     EXPECT_THAT(record(ann), ElementsAre(coins, 0, 0, 0));
 }
 
+// Ben's stake, or Ann's, reaches the server only after Ben has reported the table that Ann left before it began: that
+// table is over, and a stake paid for it is not held for ever.
+TEST_F(Matches, AStakeThatLandsAfterTheEmptyTableWasReportedTakesNothing) {
+    const QString room = find(ann, "1/0");
+    find(ben, "1/0");
+    join(ann, room);
+    join(ben, room);
+    ann.client.disconnect();
+    runFrames();
+    EXPECT_TRUE(report(ben, ben.id, ann.id, true));
+    pay(ben, room);
+    pay(ann, room);
+    EXPECT_FALSE(report(ann, ben.id, ann.id, true)) << "nothing is left to give back";
+    EXPECT_THAT(record(ann), ElementsAre(coins, 0, 0, 0));
+    EXPECT_THAT(record(ben), ElementsAre(coins, 0, 0, 0));
+}
+
 // Cat is given Ann's room and never comes, so the computer takes the seat: Ann's match against it is settled as any
 // other, whether she loses it by leaving or wins it.
 TEST_F(Matches, AMatchAgainstTheComputerCountsThoughTheRoomWasGivenToAnother) {
