@@ -28,11 +28,14 @@ MatchResults::MatchResults(Server& server) : server_(server), db_(server.db) {
             db_.run(QString("ALTER TABLE matchSeats ADD COLUMN %1 INTEGER NOT NULL DEFAULT 0").arg(column));
     db_.run(R"(CREATE TABLE IF NOT EXISTS matchRooms (roomId TEXT PRIMARY KEY, mode INTEGER NOT NULL,
                theme INTEGER NOT NULL, givenAt INTEGER NOT NULL))");
+    // Who was given each room by a search, which outlasts the seat that a next search replaces.
+    db_.run("CREATE TABLE IF NOT EXISTS roomSearchers (roomId TEXT, player TEXT, PRIMARY KEY (roomId, player))");
 }
 
 void MatchResults::expect(const MatchTerms& terms) {
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     db_.run("DELETE FROM matchRooms WHERE givenAt < ?", {now - roomLifetime});
+    db_.run("DELETE FROM roomSearchers WHERE roomId NOT IN (SELECT roomId FROM matchRooms)");
     db_.run("INSERT OR REPLACE INTO matchRooms VALUES (?, ?, ?, ?)",
             {terms.roomId, static_cast<int>(terms.mode), terms.theme, now});
 }
@@ -45,6 +48,7 @@ std::optional<MatchTerms> MatchResults::termsOf(const QString& roomId) {
 
 void MatchResults::open(const QString& first, const QString& second, const MatchTerms& terms) {
     const bool againstComputer = second == computerId;
+    if (againstComputer) db_.run("INSERT OR IGNORE INTO roomSearchers VALUES (?, ?)", {terms.roomId, first});
     for (const auto& [player, opponent] : {std::pair(first, second), std::pair(second, first)}) {
         // The computer pays nothing, and faces each of the two searchers of a room on a seat of its own.
         const qint64 paid = player == computerId ? 0 : moveIn(player, opponent, terms);
@@ -126,16 +130,19 @@ bool MatchResults::report(const QString& reporter, const QString& winner, const 
 // The server opens a match when its first table begins. Until then the two hold the seats that their search gave
 // them, against the computer in one room, and a stake paid on the way to the table is held there. While the other is
 // still in the room its seat is left alone, and the reporter's stays, emptied, for the other's report to find; once
-// both have had their stakes back the two seats close, so that a stake that lands later finds none.
+// both have had their stakes back the two seats close, so that a stake that lands later finds none. One who has
+// searched again since has gone, and its stake went with the seat that the search replaced.
 bool MatchResults::giveBackUnbegun(const QString& reporter, const QString& other) {
     const QVariant room =
         db_.value("SELECT roomId FROM matchSeats WHERE player = ? AND opponent = ?", {reporter, computerId});
+    if (!room.isValid() ||
+        !db_.value("SELECT 1 FROM roomSearchers WHERE roomId = ? AND player = ?", {room, other}).isValid())
+        return false;
     const auto theirs = db_.row("SELECT gone FROM matchSeats WHERE player = ? AND opponent = ? AND roomId = ?",
                                 {other, computerId, room});
-    if (!room.isValid() || !theirs) return false;
-    const bool otherHasGone = theirs->value("gone").toBool();
+    const bool otherHasGone = !theirs || theirs->value("gone").toBool();
     for (const QString& player : {reporter, other}) {
-        if (player == other && !otherHasGone) continue;
+        if (player == other && !(theirs && otherHasGone)) continue;
         const qint64 paid =
             db_.value("SELECT paid FROM matchSeats WHERE player = ? AND opponent = ?", {player, computerId})
                 .toLongLong();

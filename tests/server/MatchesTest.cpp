@@ -318,6 +318,24 @@ TEST_F(Matches, AStakeThatLandsAfterTheEmptyTableWasReportedTakesNothing) {
     EXPECT_THAT(record(ben), ElementsAre(coins, 0, 0, 0));
 }
 
+// Ann's game dies on the way to the table and she searches again before Ben's report of the empty table arrives: the
+// seat of her last search is gone, but the server still knows that the room was given to both, and Ben's stake comes
+// back.
+TEST_F(Matches, AStakeComesBackThoughTheOneWhoWentHasSearchedAgain) {
+    const QString room = find(ann, "1/0");
+    find(ben, "1/0");
+    join(ann, room);
+    join(ben, room);
+    pay(ben, room);
+    ann.client.disconnect();
+    runFrames();
+    EXPECT_NE(find(ann, "1/0"), room);
+    EXPECT_FALSE(report(ben, ben.id, cat.id, true)) << "Cat was never given the room";
+    EXPECT_TRUE(report(ben, ben.id, ann.id, true));
+    EXPECT_THAT(record(ben), ElementsAre(coins, 0, 0, 0));
+    EXPECT_THAT(record(ann), ElementsAre(coins, 0, 0, 0));
+}
+
 // Cat is given Ann's room and never comes, so the computer takes the seat: Ann's match against it is settled as any
 // other, whether she loses it by leaving or wins it.
 TEST_F(Matches, AMatchAgainstTheComputerCountsThoughTheRoomWasGivenToAnother) {
