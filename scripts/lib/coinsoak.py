@@ -154,8 +154,8 @@ class Duel:
         if EXIT_QUESTION in texts and "dialog.cancel" in controls:
             return player.tap("dialog.cancel")
         if "dialog.ok" in controls:
-            if player.seen.get("scene") == "table" and LINK_LOST in texts:
-                self.quitters.add(key)  # as good as leaving: the link is the match
+            if player.seen.get("scene") == "table" and LINK_LOST in texts and self.placed:
+                self.quitters.add(key)  # as good as leaving a match under way (a shot was taken): the link is the match
             return player.tap("dialog.ok")  # a question we asked, or a notice: the way on
         if "ad.close" in controls:
             return player.tap("ad.close")

@@ -28,11 +28,14 @@ MatchResults::MatchResults(Server& server) : server_(server), db_(server.db) {
             db_.run(QString("ALTER TABLE matchSeats ADD COLUMN %1 INTEGER NOT NULL DEFAULT 0").arg(column));
     db_.run(R"(CREATE TABLE IF NOT EXISTS matchRooms (roomId TEXT PRIMARY KEY, mode INTEGER NOT NULL,
                theme INTEGER NOT NULL, givenAt INTEGER NOT NULL))");
+    // Who was given each room by a search, which outlasts the seat that a next search replaces.
+    db_.run("CREATE TABLE IF NOT EXISTS roomSearchers (roomId TEXT, player TEXT, PRIMARY KEY (roomId, player))");
 }
 
 void MatchResults::expect(const MatchTerms& terms) {
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     db_.run("DELETE FROM matchRooms WHERE givenAt < ?", {now - roomLifetime});
+    db_.run("DELETE FROM roomSearchers WHERE roomId NOT IN (SELECT roomId FROM matchRooms)");
     db_.run("INSERT OR REPLACE INTO matchRooms VALUES (?, ?, ?, ?)",
             {terms.roomId, static_cast<int>(terms.mode), terms.theme, now});
 }
@@ -45,15 +48,10 @@ std::optional<MatchTerms> MatchResults::termsOf(const QString& roomId) {
 
 void MatchResults::open(const QString& first, const QString& second, const MatchTerms& terms) {
     const bool againstComputer = second == computerId;
+    if (againstComputer) db_.run("INSERT OR IGNORE INTO roomSearchers VALUES (?, ?)", {terms.roomId, first});
     for (const auto& [player, opponent] : {std::pair(first, second), std::pair(second, first)}) {
-        // A stake paid in the room before (while the computer held the seat, or for a match that was never
-        // reported) is held for this match; a seat against the computer was not left empty after all.
-        const qint64 paid =
-            db_.value("SELECT max(paid) FROM matchSeats WHERE player = ? AND roomId = ?", {player, terms.roomId})
-                .toLongLong();
-        db_.run("DELETE FROM matchSeats WHERE player = ? AND roomId = ?", {player, terms.roomId});
-        dropEarlierSeats(player, againstComputer ? QString() : opponent);
-        if (!againstComputer) close(player, computerId);
+        // The computer pays nothing, and faces each of the two searchers of a room on a seat of its own.
+        const qint64 paid = player == computerId ? 0 : moveIn(player, opponent, terms);
         db_.run(R"(INSERT OR REPLACE INTO matchSeats (player, opponent, roomId, mode, theme, seated, paid, master)
                    VALUES (?, ?, ?, ?, ?, ?, ?, ?))",
                 {player, opponent, terms.roomId, static_cast<int>(terms.mode), terms.theme, againstComputer, paid,
@@ -61,21 +59,27 @@ void MatchResults::open(const QString& first, const QString& second, const Match
     }
 }
 
-// A seat that its search gave the player, on which a person then met it, holds the stake of a match that never began
-// (the other went before either table did). Any other seat that a new match replaces was one that began and was never
-// reported, as when both players left it or lost the link: its stake is forfeit.
-void MatchResults::dropEarlierSeats(const QString& player, const QString& opponent) {
+qint64 MatchResults::moveIn(const QString& player, const QString& opponent, const MatchTerms& terms) {
+    // A stake paid in the room before (while the computer held the seat, or for a match that was never reported) is
+    // held for this match; a seat against the computer was not left empty after all.
+    const qint64 paid =
+        db_.value("SELECT max(paid) FROM matchSeats WHERE player = ? AND roomId = ?", {player, terms.roomId})
+            .toLongLong();
+    db_.run("DELETE FROM matchSeats WHERE player = ? AND roomId = ?", {player, terms.roomId});
+    const bool againstComputer = opponent == computerId;
+    // A seat that its search gave the player, on which a person then met it, holds the stake of a match that never
+    // began (the other went before either table did). Any other seat that a new match replaces was one that began and
+    // was never reported, as when both players left it or lost the link: its stake is forfeit.
     for (const Row& seat : db_.rows(R"(SELECT roomId, opponent, paid, met FROM matchSeats WHERE player = ? AND
-                                       opponent IN (?, ?))",
+                                       paid > 0 AND opponent IN (?, ?))",
                                     {player, opponent, computerId})) {
-        const qint64 paid = seat["paid"].toLongLong();
         const bool isUnbegun = seat["opponent"] == computerId && seat["met"].toBool();
-        if (isUnbegun) db_.run("UPDATE users SET currentGold = currentGold + ? WHERE id = ?", {paid, player});
-        if (paid > 0)
-            ledger(isUnbegun ? "%1's seat in room %2 dropped, giving back %3"
-                             : "%1's seat in room %2 dropped holding %3",
-                   player, seat["roomId"].toString(), paid);
+        if (isUnbegun) db_.run("UPDATE users SET currentGold = currentGold + ? WHERE id = ?", {seat["paid"], player});
+        ledger(isUnbegun ? "%1's seat in room %2 dropped, giving back %3" : "%1's seat in room %2 dropped holding %3",
+               player, seat["roomId"].toString(), seat["paid"].toLongLong());
     }
+    if (!againstComputer) close(player, computerId);
+    return paid;
 }
 
 void MatchResults::met(const QString& roomId, const QString& first, const QString& second) {
@@ -137,22 +141,28 @@ bool MatchResults::report(const QString& reporter, const QString& winner, const 
 }
 
 // The server opens a match when its first table begins. Until then the two hold the seats that their search gave
-// them, against the computer in one room, and a stake paid on the way to the table is held there. Each seat stays,
-// emptied, for the other's report to find.
+// them, against the computer in one room, and a stake paid on the way to the table is held there. While the other is
+// still in the room its seat is left alone, and the reporter's stays, emptied, for the other's report to find; once
+// both have had their stakes back the two seats close, so that a stake that lands later finds none. One who has
+// searched again since has gone, and its stake came back with the seat that the search replaced.
 bool MatchResults::giveBackUnbegun(const QString& reporter, const QString& other) {
     const QVariant room =
         db_.value("SELECT roomId FROM matchSeats WHERE player = ? AND opponent = ?", {reporter, computerId});
+    if (!room.isValid() ||
+        !db_.value("SELECT 1 FROM roomSearchers WHERE roomId = ? AND player = ?", {room, other}).isValid())
+        return false;
     const auto theirs = db_.row("SELECT gone FROM matchSeats WHERE player = ? AND opponent = ? AND roomId = ?",
                                 {other, computerId, room});
-    if (!room.isValid() || !theirs) return false;
+    const bool otherHasGone = !theirs || theirs->value("gone").toBool();
     for (const QString& player : {reporter, other}) {
-        if (player == other && !theirs->value("gone").toBool()) continue;
+        if (player == other && !(theirs && otherHasGone)) continue;
         const qint64 paid =
             db_.value("SELECT paid FROM matchSeats WHERE player = ? AND opponent = ?", {player, computerId})
                 .toLongLong();
         db_.run("UPDATE matchSeats SET paid = 0 WHERE player = ? AND opponent = ?", {player, computerId});
         db_.run("UPDATE users SET currentGold = currentGold + ? WHERE id = ?", {paid, player});
         if (paid > 0) ledger("%1 given back %2", player, paid);
+        if (otherHasGone) close(player, computerId);
     }
     return true;
 }

@@ -63,9 +63,9 @@ public:
 
 private:
     void close(const QString& first, const QString& second);
-    /// Before a new match replaces the player's seats against that opponent (none when empty) and the computer in
-    /// earlier rooms: the stake of a match that never began comes back, that of an unreported one is forfeit.
-    void dropEarlierSeats(const QString& player, const QString& opponent);
+    /// Moves the player into a new seat of the room: gives the stake that it has paid there, and drops its others,
+    /// giving back the stake of one whose match never began (that of an unreported match is forfeit).
+    qint64 moveIn(const QString& player, const QString& opponent, const MatchTerms& terms);
     void settle(const MatchResult& result, qint64 pot);
     /// The report of two who were given one room and went before either table began: the stakes held for them
     /// come back, as `report` gives them back before both sat down. False when the two hold no such seats.

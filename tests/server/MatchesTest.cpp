@@ -301,9 +301,57 @@ TEST_F(Matches, AStakePaidBeforeEitherTableBeganComesBack) {
     EXPECT_THAT(record(ann), ElementsAre(coins, 0, 0, 0));
 }
 
+// Ben's stake, or Ann's, reaches the server only after Ben has reported the table that Ann left before it began: that
+// table is over, and a stake paid for it is not held for ever.
+TEST_F(Matches, AStakeThatLandsAfterTheEmptyTableWasReportedTakesNothing) {
+    const QString room = find(ann, "1/0");
+    find(ben, "1/0");
+    join(ann, room);
+    join(ben, room);
+    ann.client.disconnect();
+    runFrames();
+    EXPECT_TRUE(report(ben, ben.id, ann.id, true));
+    pay(ben, room);
+    pay(ann, room);
+    EXPECT_FALSE(report(ann, ben.id, ann.id, true)) << "nothing is left to give back";
+    EXPECT_THAT(record(ann), ElementsAre(coins, 0, 0, 0));
+    EXPECT_THAT(record(ben), ElementsAre(coins, 0, 0, 0));
+}
+
+// Ann's game dies on the way to the table and she searches again before Ben's report of the empty table arrives: the
+// seat of her last search is gone, but the server still knows that the room was given to both, and Ben's stake comes
+// back.
+TEST_F(Matches, AStakeComesBackThoughTheOneWhoWentHasSearchedAgain) {
+    const QString room = find(ann, "1/0");
+    find(ben, "1/0");
+    join(ann, room);
+    join(ben, room);
+    pay(ben, room);
+    ann.client.disconnect();
+    runFrames();
+    EXPECT_NE(find(ann, "1/0"), room);
+    EXPECT_FALSE(report(ben, ben.id, cat.id, true)) << "Cat was never given the room";
+    EXPECT_TRUE(report(ben, ben.id, ann.id, true));
+    EXPECT_THAT(record(ben), ElementsAre(coins, 0, 0, 0));
+    EXPECT_THAT(record(ann), ElementsAre(coins, 0, 0, 0));
+}
+
+// Cat is given Ann's room and never comes, so the computer takes the seat: Ann's match against it is settled as any
+// other, whether she loses it by leaving or wins it.
+TEST_F(Matches, AMatchAgainstTheComputerCountsThoughTheRoomWasGivenToAnother) {
+    for (const bool annWins : {false, true}) {
+        const QString room = find(ann, "1/0");
+        ASSERT_EQ(find(cat, "1/0"), room);
+        pay(ann, room);
+        EXPECT_TRUE(report(ann, annWins ? ann.id : computer, annWins ? computer : ann.id, !annWins));
+    }
+    EXPECT_THAT(record(ann), ElementsAre(coins, 2, 1, 1));
+    EXPECT_THAT(record(cat), ElementsAre(coins, 0, 0, 0));
+}
+
 // Ben pays on his way to the table and his game dies; Ann never reaches hers (her search goes on elsewhere), so nobody
-// reports. Ben's next search gives his stake back, while one that he left at a table begun with the computer, or with
-// Ann, stays forfeit.
+// reports. Ben's next search gives his stake back, while one that he left at a table begun with the computer stays
+// forfeit.
 TEST_F(Matches, AStakeOfAMatchThatNeverBeganComesBackAtTheNextSearch) {
     const QString room = find(ann, "1/0");
     find(ben, "1/0");
@@ -319,6 +367,7 @@ TEST_F(Matches, AStakeOfAMatchThatNeverBeganComesBackAtTheNextSearch) {
     EXPECT_THAT(record(ben), ElementsAre(coins - 1000, 0, 0, 0));
     find(ben, "1/0");
     EXPECT_THAT(record(ben), ElementsAre(coins - 1000, 0, 0, 0));
+    EXPECT_EQ(server.user(ben.id)["totalGold"], server.user(ann.id)["totalGold"]) << "a stake back is no winning";
 }
 
 TEST_F(Matches, ASearchAllowsOneMatchAgainstTheComputerAndATournamentPaysNothing) {
