@@ -67,16 +67,29 @@ qint64 MatchResults::moveIn(const QString& player, const QString& opponent, cons
             .toLongLong();
     db_.run("DELETE FROM matchSeats WHERE player = ? AND roomId = ?", {player, terms.roomId});
     const bool againstComputer = opponent == computerId;
-    // A seat that its search gave the player, on which a person then met it, holds the stake of a match that never
-    // began (the other went before either table did). Any other seat that a new match replaces was one that began and
-    // was never reported, as when both players left it or lost the link: its stake is forfeit.
-    for (const Row& seat : db_.rows(R"(SELECT roomId, opponent, paid, met FROM matchSeats WHERE player = ? AND
-                                       paid > 0 AND opponent IN (?, ?))",
-                                    {player, opponent, computerId})) {
-        const bool isUnbegun = seat["opponent"] == computerId && seat["met"].toBool();
-        if (isUnbegun) db_.run("UPDATE users SET currentGold = currentGold + ? WHERE id = ?", {seat["paid"], player});
-        ledger(isUnbegun ? "%1's seat in room %2 dropped, giving back %3" : "%1's seat in room %2 dropped holding %3",
-               player, seat["roomId"].toString(), seat["paid"].toLongLong());
+    // The player's earlier seats that hold a stake. One that its search gave it, on which a person then met it,
+    // holds the stake of a match that never began (the other went before either table did). One that no person met
+    // was paid for at a table against the computer, which the player left unreported (its game died): lost by leaving,
+    // as the leave button would have it. A match with a person that the two did not both sit down to was none: its
+    // stake comes back. One that both sat down to and nobody reported (both left it or lost the link) is forfeit once
+    // a new match of the two replaces it, and is left for its report until then.
+    for (const Row& seat : db_.rows("SELECT * FROM matchSeats WHERE player = ? AND paid > 0", {player})) {
+        const qint64 stake = seat["paid"].toLongLong();
+        const QString room = seat["roomId"].toString();
+        const QString other = seat["opponent"].toString();
+        const bool isPlayed =
+            seat["seated"].toBool() &&
+            db_.value("SELECT seated FROM matchSeats WHERE player = ? AND opponent = ?", {other, player}).toBool();
+        if (other == computerId && !seat["met"].toBool()) {
+            const MatchTerms left{room, static_cast<GameMode>(seat["mode"].toInt()), seat["theme"].toInt()};
+            settle({left, computerId, player, /*byLeaving=*/true}, stake + left.fee());
+        } else if (other == computerId || !isPlayed) {
+            db_.run("UPDATE users SET currentGold = currentGold + ? WHERE id = ?", {stake, player});
+            db_.run("DELETE FROM matchSeats WHERE player = ? AND opponent = ?", {player, other});
+            ledger("%1's seat in room %2 dropped, giving back %3", player, room, stake);
+        } else if (other == opponent) {
+            ledger("%1's seat in room %2 dropped holding %3", player, room, stake);
+        }
     }
     if (!againstComputer) close(player, computerId);
     return paid;

@@ -349,24 +349,32 @@ TEST_F(Matches, AMatchAgainstTheComputerCountsThoughTheRoomWasGivenToAnother) {
     EXPECT_THAT(record(cat), ElementsAre(coins, 0, 0, 0));
 }
 
-// Ben pays on his way to the table and his game dies; Ann never reaches hers (her search goes on elsewhere), so nobody
-// reports. Ben's next search gives his stake back, while one that he left at a table begun with the computer stays
-// forfeit.
+// Ben pays on his way to the table and his game dies, before or after the first table began; Ann never sits down (her
+// search goes on elsewhere), so nobody reports. Ben's next search gives his stake back, while a match with the
+// computer that his game left unreported is lost by leaving.
 TEST_F(Matches, AStakeOfAMatchThatNeverBeganComesBackAtTheNextSearch) {
-    const QString room = find(ann, "1/0");
+    for (const bool begun : {false, true}) {
+        const QString room = find(ann, "1/0");
+        find(ben, "1/0");
+        join(ann, room);
+        join(ben, room);
+        if (begun) say(ann, "OnOpponenStartToPlay");
+        pay(ben, room);
+        ben.client.disconnect();
+        runFrames();
+        ann.client.leaveRoom();
+        find(ann, "1/0");
+        EXPECT_THAT(record(ben), ElementsAre(coins - 1000, 0, 0, 0)) << "held until then";
+        find(ben, "1/0");
+        EXPECT_THAT(record(ben), ElementsAre(coins, 0, 0, 0)) << begun;
+        ann.client.leaveRoom();
+        ben.client.connect({ben.id, ben.token, "1"});
+        runFrames();
+    }
+    pay(ben, find(ben, "1/0")); // a match with the computer, left by a kill
     find(ben, "1/0");
-    join(ann, room);
-    join(ben, room);
-    pay(ben, room);
-    ben.client.disconnect();
-    runFrames();
-    ann.client.leaveRoom();
-    find(ann, "1/0");
-    EXPECT_THAT(record(ben), ElementsAre(coins - 1000, 0, 0, 0)); // held until then
-    pay(ben, find(ben, "1/0"));                                   // a match with the computer, left by a kill
-    EXPECT_THAT(record(ben), ElementsAre(coins - 1000, 0, 0, 0));
-    find(ben, "1/0");
-    EXPECT_THAT(record(ben), ElementsAre(coins - 1000, 0, 0, 0));
+    EXPECT_THAT(record(ben), ElementsAre(coins - 1000, 1, 0, 0));
+    EXPECT_EQ(server.user(ben.id)["experience"], 0);
     EXPECT_EQ(server.user(ben.id)["totalGold"], server.user(ann.id)["totalGold"]) << "a stake back is no winning";
 }
 
