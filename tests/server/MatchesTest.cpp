@@ -46,12 +46,17 @@ protected:
         player.client.call(*player.client.otherPlayer(), message, Json::array());
         runFrames();
     }
-    /// Ann and Ben are matched on those terms, meet in the room and begin: the server opens the match. Gives the room.
-    QString startMatch(const QString& terms) {
+    /// Ann and Ben are matched on those terms and meet in the room, before either table begins. Gives the room.
+    QString meet(const QString& terms) {
         const QString room = find(ann, terms);
         find(ben, terms);
         join(ann, room);
         join(ben, room);
+        return room;
+    }
+    /// They meet and begin: the server opens the match. Gives the room.
+    QString startMatch(const QString& terms) {
+        const QString room = meet(terms);
         say(ben, "OnOpponenStartToPlay");
         return room;
     }
@@ -278,10 +283,7 @@ TEST_F(Matches, TheStakeOfAPlayerWhoWentBeforeSittingDownComesBack) {
 // empty table gives back the stakes that it may: both stakes come back, once.
 TEST_F(Matches, AStakePaidBeforeEitherTableBeganComesBack) {
     for (const bool annReports : {false, true}) {
-        const QString room = find(ann, "1/0");
-        find(ben, "1/0");
-        join(ann, room);
-        join(ben, room);
+        const QString room = meet("1/0");
         pay(ann, room);
         pay(ben, room);
         if (annReports) {
@@ -304,10 +306,7 @@ TEST_F(Matches, AStakePaidBeforeEitherTableBeganComesBack) {
 // Ben's stake, or Ann's, reaches the server only after Ben has reported the table that Ann left before it began: that
 // table is over, and a stake paid for it is not held for ever.
 TEST_F(Matches, AStakeThatLandsAfterTheEmptyTableWasReportedTakesNothing) {
-    const QString room = find(ann, "1/0");
-    find(ben, "1/0");
-    join(ann, room);
-    join(ben, room);
+    const QString room = meet("1/0");
     ann.client.disconnect();
     runFrames();
     EXPECT_TRUE(report(ben, ben.id, ann.id, true));
@@ -322,10 +321,7 @@ TEST_F(Matches, AStakeThatLandsAfterTheEmptyTableWasReportedTakesNothing) {
 // seat of her last search is gone, but the server still knows that the room was given to both, and Ben's stake comes
 // back.
 TEST_F(Matches, AStakeComesBackThoughTheOneWhoWentHasSearchedAgain) {
-    const QString room = find(ann, "1/0");
-    find(ben, "1/0");
-    join(ann, room);
-    join(ben, room);
+    const QString room = meet("1/0");
     pay(ben, room);
     ann.client.disconnect();
     runFrames();
@@ -354,10 +350,7 @@ TEST_F(Matches, AMatchAgainstTheComputerCountsThoughTheRoomWasGivenToAnother) {
 // computer that his game left unreported is lost by leaving.
 TEST_F(Matches, AStakeOfAMatchThatNeverBeganComesBackAtTheNextSearch) {
     for (const bool begun : {false, true}) {
-        const QString room = find(ann, "1/0");
-        find(ben, "1/0");
-        join(ann, room);
-        join(ben, room);
+        const QString room = meet("1/0");
         if (begun) say(ann, "OnOpponenStartToPlay");
         pay(ben, room);
         ben.client.disconnect();
