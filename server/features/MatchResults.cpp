@@ -77,16 +77,14 @@ qint64 MatchResults::moveIn(const QString& player, const QString& opponent, cons
         const qint64 stake = seat["paid"].toLongLong();
         const QString room = seat["roomId"].toString();
         const QString other = seat["opponent"].toString();
-        const bool isPlayed =
+        const bool bothSat =
             seat["seated"].toBool() &&
             db_.value("SELECT seated FROM matchSeats WHERE player = ? AND opponent = ?", {other, player}).toBool();
         if (other == computerId && !seat["met"].toBool()) {
             const MatchTerms left{room, static_cast<GameMode>(seat["mode"].toInt()), seat["theme"].toInt()};
             settle({left, computerId, player, /*byLeaving=*/true}, stake + left.fee());
-        } else if (other == computerId || !isPlayed) {
-            db_.run("UPDATE users SET currentGold = currentGold + ? WHERE id = ?", {stake, player});
-            db_.run("DELETE FROM matchSeats WHERE player = ? AND opponent = ?", {player, other});
-            ledger("%1's seat in room %2 dropped, giving back %3", player, room, stake);
+        } else if (other == computerId || !bothSat) {
+            giveBack(player, other);
         } else if (other == opponent) {
             ledger("%1's seat in room %2 dropped holding %3", player, room, stake);
         }
@@ -169,12 +167,7 @@ bool MatchResults::giveBackUnbegun(const QString& reporter, const QString& other
     const bool otherHasGone = !theirs || theirs->value("gone").toBool();
     for (const QString& player : {reporter, other}) {
         if (player == other && !(theirs && otherHasGone)) continue;
-        const qint64 paid =
-            db_.value("SELECT paid FROM matchSeats WHERE player = ? AND opponent = ?", {player, computerId})
-                .toLongLong();
-        db_.run("UPDATE matchSeats SET paid = 0 WHERE player = ? AND opponent = ?", {player, computerId});
-        db_.run("UPDATE users SET currentGold = currentGold + ? WHERE id = ?", {paid, player});
-        if (paid > 0) ledger("%1 given back %2", player, paid);
+        refund(player, computerId);
         if (otherHasGone) close(player, computerId);
     }
     return true;
@@ -188,12 +181,17 @@ bool MatchResults::isPlayed(const QString& reporter, const QString& winner, cons
                .toInt() == 2;
 }
 
-void MatchResults::giveBack(const QString& player, const QString& opponent) {
+void MatchResults::refund(const QString& player, const QString& opponent) {
     const qint64 paid =
         db_.value("SELECT paid FROM matchSeats WHERE player = ? AND opponent = ?", {player, opponent}).toLongLong();
-    db_.run("DELETE FROM matchSeats WHERE player = ? AND opponent = ?", {player, opponent});
+    db_.run("UPDATE matchSeats SET paid = 0 WHERE player = ? AND opponent = ?", {player, opponent});
     db_.run("UPDATE users SET currentGold = currentGold + ? WHERE id = ?", {paid, player});
     if (paid > 0) ledger("%1 given back %2", player, paid);
+}
+
+void MatchResults::giveBack(const QString& player, const QString& opponent) {
+    refund(player, opponent);
+    db_.run("DELETE FROM matchSeats WHERE player = ? AND opponent = ?", {player, opponent});
 }
 
 qint64 MatchResults::collect(const QString& player, const QString& opponent, int stake) {

@@ -70,6 +70,8 @@ private:
     /// The report of two who were given one room and went before either table began: the stakes held for them
     /// come back, as `report` gives them back before both sat down. False when the two hold no such seats.
     bool giveBackUnbegun(const QString& reporter, const QString& other);
+    /// Hands back the stake held for the player's seat, which stays open, empty.
+    void refund(const QString& player, const QString& opponent);
     /// Closes the player's seat and hands back the stake held for it.
     void giveBack(const QString& player, const QString& opponent);
     /// The stake held for the seat, after taking it now if it was never paid.
